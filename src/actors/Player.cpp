@@ -1,0 +1,163 @@
+// The player's body: movement, gravity and collision with the map, where the cells act on it.
+#include "actors/Player.h"
+
+#include "level/Level.h"
+#include "shell/Globals.h"
+
+void Player::update(float t, bool present) {
+    if (shieldSound.getStatus() == sf::SoundSource::Paused) shieldSound.play();
+    stepClock += t * 0.05;
+    moveHorizontally(t);
+    collide(0);
+    if (jumpBoostTime > 0) jumpBoostTime -= t * 400 / 1000000;
+    fall(t);
+    onGround = false;
+    collide(1);
+    animate(t, present);
+    velocityX = 0;
+}
+
+void Player::moveHorizontally(float t) {
+    float d = velocityX * t;
+    if (crouching) d = d * 0.6f;
+    d = d * pixelScale;
+    if (speedBoostTime > 0) {
+        d = d * speedBoostFactor;
+        speedBoostTime -= t * 400 / 1000000;
+    }
+    body.left += d;
+}
+
+void Player::fall(float t) {
+    if (!onGround) {
+        double gravity = static_cast<double>(t) * 0.0005;
+        if (jumpBoostTime > 0) gravity *= jumpBoostGravityFactor;
+        velocityY = static_cast<float>(velocityY + gravity);
+    }
+    body.top += velocityY * t * 2;
+}
+
+void Player::collide(int axis) {
+    // The ranges come from the body at entry, although the effects below move it at once.
+    const sf::FloatRect entry = body;
+    const CellRange rows = cellRange(entry.top, entry.height);
+    const CellRange columns = cellRange(entry.left, entry.width);
+    for (int r = rows.first; static_cast<float>(r) < rows.end; ++r)
+        for (int c = columns.first; static_cast<float>(c) < columns.end; ++c) touchCell(axis, r, c);
+}
+
+void Player::touchCell(int axis, int r, int c) {
+    Level& lv = *level;
+    const char cell = cellAt(lv.map, lv.mapWidth, r, c);
+    switch (cell) {
+        case '+':
+            take(r, c, keySound);
+            keys += 1;
+            break;
+        case 'z':
+            if (keys == lv.requiredKeys) openDoor();
+            break;
+        case 's':
+            respawnRect.left = static_cast<float>(c * tileSize);
+            respawnRect.top = static_cast<float>(r * tileSize - 30);
+            break;
+        case 'p':
+            take(r, c, diamondSound);
+            diamonds += 1;
+            break;
+        case 'o':
+            if (lives < 5) {
+                take(r, c, lifeSound);
+                lives += 1;
+            }
+            break;
+        case '2': {
+            const int flame = static_cast<int>(lv.fireClock);
+            if (flame == 4 || flame == 5) hurt();
+            break;
+        }
+        case 'n':
+        case 't':
+        case '0':
+        case '3':
+            hurt();
+            break;
+        case '7':
+            boostSound.play();
+            shieldSound.play();
+            shieldTime = 3;
+            setCell(lv.map, lv.mapWidth, r, c, ' ');
+            break;
+        case '8':
+            take(r, c, boostSound);
+            speedBoostTime = 10;
+            break;
+        case '9':
+            take(r, c, boostSound);
+            jumpBoostTime = 10;
+            break;
+        default:
+            if (isSolid(cell)) blockAt(axis, r, c);
+            break;
+    }
+}
+
+void Player::take(int r, int c, sf::Sound& sound) {
+    setCell(level->map, level->mapWidth, r, c, ' ');
+    sound.play();
+}
+
+void Player::hurt() {
+    if (shieldTime > 0) return;
+    hitSound.play();
+    dead = true;
+}
+
+// The rating is the share of diamonds collected, in thirds, at least one star. A level without
+// diamonds has nothing left to find, so it earns all three.
+void Player::openDoor() {
+    Level& lv = *level;
+    doorSound.play();
+    if (lv.totalDiamonds <= 0) {
+        lv.stars = 3;
+    } else {
+        lv.stars = static_cast<int>(static_cast<float>(static_cast<float>(diamonds) /
+                                                       static_cast<float>(lv.totalDiamonds) * 3.0));
+        if (lv.stars == 0) lv.stars = 1;
+    }
+    lv.completed = true;
+}
+
+// In the vertical pass the first solid cell stops the move; in the horizontal pass every solid cell
+// sets the edge again, so the last one in row-major order decides.
+void Player::blockAt(int axis, int r, int c) {
+    if (axis == 1 && velocityY > 0) {
+        body.top = static_cast<float>(r * tileSize) - body.height;
+        velocityY = 0;
+        onGround = true;
+    }
+    if (axis == 1 && velocityY < 0) {
+        body.top = static_cast<float>(r * tileSize + tileSize);
+        velocityY = 0;
+    }
+    if (axis == 0 && velocityX > 0) body.left = static_cast<float>(c * tileSize) - body.width;
+    if (axis == 0 && velocityX < 0) body.left = static_cast<float>(c * tileSize + tileSize);
+}
+
+bool Player::hasHeadroom() const {
+    const int r = static_cast<int>(body.top / tileSize) - 1;
+    const CellRange columns = cellRange(body.left, body.width);
+    for (int c = columns.first; static_cast<float>(c) < columns.end; ++c)
+        if (isSolid(cellAt(level->map, level->mapWidth, r, c))) return false;
+    return true;
+}
+
+bool Player::canStand() const {
+    const float bottom = body.top + body.height;
+    const float h = static_cast<float>(48 * pixelScale);
+    const float w = static_cast<float>(33.6 * pixelScale);
+    for (int r = static_cast<int>((bottom - h) / tileSize); static_cast<float>(r) < bottom / tileSize; ++r)
+        for (int c = static_cast<int>(body.left / tileSize); static_cast<float>(c) < (body.left + w) / tileSize; ++c)
+            if (isSolid(cellAt(level->map, level->mapWidth, r, c))) return false;
+    return true;
+}

@@ -1,0 +1,168 @@
+// The player's controls, postures, animation, sounds, respawn and restart.
+#include "actors/Player.h"
+
+#include "level/Level.h"
+#include "shell/Globals.h"
+#include "shell/Input.h"
+
+namespace {
+
+constexpr double still = 0.0001;  // below this horizontal speed the player counts as standing
+
+bool actionPressed(int action) {
+    const std::int32_t* keys = controlSettings.controls[action];
+    return input::keyDown(keys[Slot::Primary]) || input::keyDown(keys[Slot::Secondary]);
+}
+
+// Frame f of a posture strip (frames 120 pixels apart), mirrored by a negative width.
+sf::IntRect postureFrame(int f, int top, int height, int rightWidth, bool right) {
+    return right ? sf::IntRect(f * 120 + 41, top, rightWidth, height) : sf::IntRect(f * 120 + 71, top, -30, height);
+}
+
+}  // namespace
+
+Player::Player(Level* owner) : level(owner), body(owner->startRect), respawnRect(owner->startRect) {
+    struct SoundSetup {
+        sf::Sound& sound;
+        int buffer;
+    };
+    const SoundSetup sounds[] = {
+        {stepSound, Snd::Footstep}, {diamondSound, Snd::Diamond}, {keySound, Snd::Key},
+        {lifeSound, Snd::Life},     {doorSound, Snd::LevelCompleted}, {boostSound, Snd::Boost},
+        {hitSound, Snd::Hit},       {shieldSound, Snd::ShieldHum},
+    };
+    for (const SoundSetup& setup : sounds) setup.sound.setBuffer(assets.soundBuffers[static_cast<std::size_t>(setup.buffer)]);
+    applyVolume();
+
+    const float standing = static_cast<float>(pixelScale * 1.2);
+    const float low = static_cast<float>(pixelScale * 1.1);
+    struct SpriteSetup {
+        sf::Sprite& sprite;
+        int texture;
+        float scale;
+    };
+    const SpriteSetup sprites[] = {
+        {idleSprite, Tex::Idle, standing}, {runSprite, Tex::Run, standing},   {jumpSprite, Tex::Jump, standing},
+        {fallSprite, Tex::Fall, standing}, {crouchSprite, Tex::Crouch, low}, {crouchWalkSprite, Tex::CrouchWalk, low},
+    };
+    for (const SpriteSetup& setup : sprites) {
+        setup.sprite.setTexture(assets.textures[static_cast<std::size_t>(setup.texture)]);
+        setup.sprite.setScale(setup.scale, setup.scale);
+    }
+    const sf::Texture& shield = assets.textures[Tex::Shield];
+    shieldSprite.setTexture(shield);
+    shieldSprite.setScale(0.35f, 0.35f);
+    shieldSprite.setOrigin(static_cast<float>(shield.getSize().x) / 2 - 140, static_cast<float>(shield.getSize().y) / 2 - 180);
+}
+
+void Player::readInput() {
+    if (actionPressed(Action::Left)) velocityX = static_cast<float>(velocityX - 0.1);
+    if (actionPressed(Action::Right)) velocityX = static_cast<float>(velocityX + 0.1);
+    if (actionPressed(Action::Jump) && hasHeadroom() && onGround) {
+        velocityY = crouching ? -0.24f : -0.324f;
+        onGround = false;
+        jumpStarted = true;
+    }
+    if (actionPressed(Action::Crouch)) {
+        crouching = true;
+        body.height = static_cast<float>(31.2 * pixelScale);
+    } else if (canStand()) {
+        body = sf::FloatRect(body.left, body.top + body.height - 48 * pixelScale, body.width, 48 * pixelScale);
+        crouching = false;
+    }
+}
+
+// Steps 9 to 14 of a frame: the jump's start, the animation clock, the posture and the shield.
+void Player::animate(float t, bool present) {
+    if (jumpStarted) {
+        playStep(40);
+        animClock = 0;
+        jumpAnimating = true;
+        jumpStarted = false;
+    }
+    animClock += t * 0.005;
+    const sf::Vector2f at(body.left - level->cameraX, body.top - level->cameraY);
+    for (sf::Sprite* sprite : {&idleSprite, &runSprite, &jumpSprite, &fallSprite, &crouchSprite, &crouchWalkSprite})
+        sprite->setPosition(at);
+    if (velocityX > still) facingRight = true;
+    if (velocityX < -still) facingRight = false;
+    sf::Sprite& posture = choosePosture();
+    if (present) window.draw(posture);
+    if (shieldTime > 0) {
+        shieldTime -= t * 400 / 1000000;
+        shieldSprite.setPosition(at);
+        if (present) window.draw(shieldSprite);
+    } else {
+        shieldSound.stop();
+    }
+}
+
+// The first posture whose condition holds; the shared clock wraps at that posture's cycle.
+sf::Sprite& Player::choosePosture() {
+    const bool moving = !(-still < velocityX && velocityX < still);
+    if (crouching && !moving) {
+        crouchSprite.setTextureRect(facingRight ? sf::IntRect(42, 52, 30, 30) : sf::IntRect(72, 52, -30, 30));
+        return crouchSprite;
+    }
+    if (crouching) {
+        playStep(60);
+        crouchWalkSprite.setTextureRect(postureFrame(wrapAnimation(8), 52, 30, 40, velocityX > 0));
+        return crouchWalkSprite;
+    }
+    if (jumpAnimating) {
+        if (animClock >= 3) jumpAnimating = false;
+        jumpSprite.setTextureRect(postureFrame(static_cast<int>(animClock), 40, 41, 30, facingRight));
+        return jumpSprite;
+    }
+    if (velocityY > 0) {
+        fallSprite.setTextureRect(postureFrame(wrapAnimation(3), 40, 41, 30, facingRight));
+        return fallSprite;
+    }
+    if (!moving) {
+        idleSprite.setTextureRect(postureFrame(wrapAnimation(10), 40, 41, 30, facingRight));
+        return idleSprite;
+    }
+    runSprite.setTextureRect(postureFrame(wrapAnimation(10), 40, 41, 30, velocityX > 0));
+    playStep(50);
+    return runSprite;
+}
+
+int Player::wrapAnimation(int cycle) {
+    if (animClock >= static_cast<float>(cycle)) animClock = 0;
+    return static_cast<int>(animClock);
+}
+
+// A footstep once the step clock has run past the posture's interval.
+void Player::playStep(float interval) {
+    if (stepClock > interval) {
+        stepClock = 0;
+        stepSound.play();
+    }
+}
+
+void Player::respawn() {
+    dead = false;
+    velocityX = velocityY = 0.1f;
+    animClock = 0;
+    speedBoostTime = jumpBoostTime = shieldTime = 0;
+    lives -= 1;
+    body = respawnRect;
+}
+
+void Player::reset() {
+    shieldSound.stop();
+    respawnRect = level->startRect;
+    diamonds = 0;
+    keys = 0;
+    speedBoostTime = jumpBoostTime = shieldTime = 0;
+    velocityX = velocityY = 0.1f;
+    animClock = 0;
+    lives = 5;
+    level->map = level->pristineMap;
+    body = respawnRect;
+}
+
+void Player::applyVolume() {
+    for (sf::Sound* sound : {&stepSound, &diamondSound, &keySound, &lifeSound, &doorSound, &boostSound, &hitSound, &shieldSound})
+        sound->setVolume(static_cast<float>(volume));
+}

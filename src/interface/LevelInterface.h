@@ -1,0 +1,94 @@
+#pragma once
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/System/Vector2.hpp>
+#include <string>
+
+class Player;
+
+// What a level draws over its playfield: the HUD, the story panel, and the pause, death and
+// completion overlays with their buttons. Laid out once from the window size.
+class LevelInterface {
+public:
+    sf::Sprite heartFrameSprite;
+    sf::Sprite heartSprite;
+    sf::Sprite diamondSprite;
+    sf::Sprite keySprite;
+    std::string diamondCountString;
+    std::string keysString;
+    std::string boostTimeString;
+    sf::Text diamondCountText;
+    sf::Text keysText;
+    float diamondFrame;
+    float keyFrame;
+    sf::Sprite speedBoostIcon;
+    sf::Sprite jumpBoostIcon;
+    sf::Sprite shieldIcon;
+    sf::Text boostTimeText;
+    sf::Sprite backdropSprite;
+    sf::Sprite menuButtonSprite;
+    sf::Text pauseTexts[4];
+    sf::Text deathTexts[2];
+    sf::Sprite deathTintSprite;
+    sf::Text completionButtonTexts[3];
+    sf::Text completionTitle;
+    sf::Sprite completionPanelSprite;
+    sf::Sprite starSprite;
+    sf::Sprite completionButtonSprite;
+    sf::Sound buttonSound;
+    sf::Text storyTexts[3];
+    std::string storyStrings[3];
+    std::string storyShown;
+    float storyTime;
+    float storyTyped;
+    int storyRevealed;
+    sf::Sound typingSound;
+    bool storyDone;
+    bool paused;
+
+    LevelInterface();
+
+    // HUD and story panel
+    void update(float t);
+    void drawHud(const Player& player);
+    void drawStory(const Player& player);
+
+    // Overlays
+    bool isHovered(sf::FloatRect bounds, int x, int y) const;
+    void drawPauseMenu();
+    int pauseMenuClick();
+    void drawDeath(const Player& player);
+    bool deathMenuClick(int x, int y);
+    void drawCompletion(int stars);
+    int completionMenuClick();
+    void applyVolume();
+
+private:
+    // Every button plate is moved and hit-tested by placePlate, so it is drawn where it is clicked.
+    bool placePlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
+    bool pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
+    void drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse, sf::Color normal);
+
+    sf::Vector2f pauseButtonCorner(int i) const;
+    sf::Vector2f deathButtonCorner() const;
+    sf::Vector2f completionButtonCorner(int i) const;
+    float completionButtonCentreX(int i) const;
+
+    // HUD rows count from 0 (the hearts) downwards.
+    static float rowIconY(int row);
+    static float rowTextY(int row);
+    void drawBoostRows(const Player& player);
+    void typeNextCharacter(const std::string& story);
+
+    // Origin on the middle of the text's box; call after string, font, size and outline are set.
+    static void centre(sf::Text& text);
+
+    void setUpSounds();
+    void setUpHudTexts();
+    void setUpHudSprites();
+    void setUpOverlaySprites();
+    void setUpOverlayTexts();
+    void setUpStory();
+};

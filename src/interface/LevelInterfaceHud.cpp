@@ -1,0 +1,112 @@
+#include "interface/LevelInterface.h"
+
+#include "actors/Player.h"
+#include "level/Level.h"
+#include "shell/Globals.h"
+
+namespace {
+
+constexpr int heartSlots = 5;
+constexpr float diamondCells = 5;
+constexpr float keyCells = 12;
+
+// A running power-up gets a row with its icon and its seconds left.
+struct BoostRow {
+    float Player::*time;
+    sf::Sprite LevelInterface::*icon;
+    int row;
+};
+
+constexpr BoostRow boostRows[] = {
+    {&Player::speedBoostTime, &LevelInterface::speedBoostIcon, 3},
+    {&Player::jumpBoostTime, &LevelInterface::jumpBoostIcon, 4},
+    {&Player::shieldTime, &LevelInterface::shieldIcon, 5},
+};
+
+float iconX() { return window.width / 38.4; }
+float textX() { return window.width / 16; }
+float heartSlotX(int slot) { return window.width / 38.4 + slot * window.width / 24; }
+
+}  // namespace
+
+void LevelInterface::update(float t) {
+    diamondFrame += t * 0.003;
+    keyFrame += t * 0.003;
+    // The story clock stops once it has run out.
+    if (storyTime >= 0) {
+        storyTime -= t * 400 / 1000000;
+        storyTyped += t * 0.01;
+    }
+}
+
+void LevelInterface::drawHud(const Player& player) {
+    diamondCountString = player.diamonds > 0 ? std::to_string(player.diamonds) : "";
+    keysString = std::to_string(player.keys) + " / " + "3" + " keys found.";
+    diamondCountText.setString(diamondCountString);
+    keysText.setString(keysString);
+
+    for (int i = 0; i < player.lives; ++i) {
+        heartSprite.setPosition(heartSlotX(i), rowIconY(0));
+        window.draw(heartSprite);
+    }
+    // Frames go over the hearts, so a lost life shows as an empty frame.
+    for (int i = 0; i < heartSlots; ++i) {
+        heartFrameSprite.setPosition(heartSlotX(i), rowIconY(0));
+        window.draw(heartFrameSprite);
+    }
+
+    if (diamondFrame >= diamondCells) diamondFrame = 0;
+    diamondSprite.setTextureRect({8 * static_cast<int>(diamondFrame), 0, 8, 9});
+    diamondSprite.setPosition(iconX(), rowIconY(1));
+    if (keyFrame >= keyCells) keyFrame = 0;
+    keySprite.setTextureRect({32 * static_cast<int>(keyFrame) + 10, 0, 12, 32});
+    keySprite.setPosition(iconX(), rowIconY(2));
+
+    drawBoostRows(player);
+
+    window.draw(keySprite);
+    window.draw(diamondCountText);
+    window.draw(keysText);
+    window.draw(diamondSprite);
+
+    if (paused) drawPauseMenu();
+    if (storyTime > 0)
+        drawStory(player);
+    else
+        storyDone = true;
+}
+
+void LevelInterface::drawBoostRows(const Player& player) {
+    for (const BoostRow& boost : boostRows) {
+        const float time = player.*boost.time;
+        if (time <= 0) continue;
+        sf::Sprite& icon = this->*boost.icon;
+        icon.setPosition(iconX(), rowIconY(boost.row));
+        // Three characters: 4.25 reads 4.2, 12.7 reads "12.".
+        boostTimeString = std::to_string(time).substr(0, 3);
+        boostTimeText.setString(boostTimeString);
+        boostTimeText.setPosition(textX(), rowTextY(boost.row));
+        window.draw(icon);
+        window.draw(boostTimeText);
+    }
+}
+
+void LevelInterface::drawStory(const Player& player) {
+    const int index = player.level->levelIndex;
+    window.draw(backdropSprite);
+    typeNextCharacter(storyStrings[index]);
+    storyTexts[index].setString(storyShown);
+    window.draw(storyTexts[index]);
+}
+
+// At most one character per frame, however far the typing clock has run ahead.
+void LevelInterface::typeNextCharacter(const std::string& story) {
+    const int length = static_cast<int>(story.size());
+    if (storyRevealed >= length || storyTyped <= static_cast<float>(storyRevealed)) return;
+    storyShown += story[static_cast<std::size_t>(storyRevealed)];
+    ++storyRevealed;
+    // A click still sounding is left to finish.
+    if (typingSound.getStatus() == sf::Sound::Stopped) typingSound.play();
+    // The finished text stays up two more seconds.
+    if (storyRevealed == length) storyTime = 2.0f;
+}

@@ -1,0 +1,190 @@
+#include "level/Level.h"
+
+#include "shell/Globals.h"
+
+#include <SFML/Window/VideoMode.hpp>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+sf::FloatRect startRectFor(sf::Vector2f start) {
+    return sf::FloatRect(pixelScale * start.x, pixelScale * start.y, static_cast<float>(pixelScale * 33.6),
+                         static_cast<float>(pixelScale * 48.0));
+}
+
+// One world step is at most a 50 fps frame: a 60 fps frame (41.7 ticks) runs exactly as one step,
+// while a long frame is split so nothing moves far enough to pass a floor, a wall or a turn marker.
+constexpr float maxStepTicks = 50.0f;
+// Catch-up is bounded: a stall longer than half a second slows the game rather than jumping it.
+constexpr int maxSteps = 25;
+
+struct WorldSteps {
+    int count;
+    float size;
+};
+
+WorldSteps splitFrame(float t) {
+    if (!(t > maxStepTicks)) return WorldSteps{1, t};
+    const float bounded = std::min(t, maxStepTicks * maxSteps);
+    const int count = std::min(maxSteps, static_cast<int>(std::ceil(bounded / maxStepTicks)));
+    return WorldSteps{count, bounded / static_cast<float>(count)};
+}
+
+}  // namespace
+
+Level::Level(TileMap levelMap, sf::Vector2f start, int index)
+    : Scene(startRectFor(start)), player(this), enemies(), ui() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    cameraX = player.body.left - static_cast<float>(desktop.width / 2);
+    cameraY = player.body.top - static_cast<float>(desktop.height / 2) - 150;
+    levelIndex = index;
+    map = levelMap;
+    pristineMap = levelMap;
+    mapRows = static_cast<int>(map.size());
+    mapWidth = mapRows > 1 ? static_cast<int>(map[1].size()) : 0;
+    setUpDrawing();
+    scanMap();
+    loadProgress();
+}
+
+void Level::setUpDrawing() {
+    doorText.setFont(assets.fonts[Fnt::Caslon]);
+    doorText.setCharacterSize(20);
+    doorText.setFillColor(sf::Color::Yellow);
+    doorText.setOutlineColor(sf::Color::Black);
+    doorText.setOutlineThickness(2);
+
+    const float s = static_cast<float>(pixelScale);
+    const float s2 = static_cast<float>(2 * pixelScale);
+    struct SpriteSetup {
+        sf::Sprite& sprite;
+        int texture;
+        float scale;
+    };
+    const SpriteSetup setups[] = {
+        {tileSprite, Tex::TileSet, s},         {mapDiamondSprite, Tex::Diamond, s2},
+        {mapLifeSprite, Tex::Life, s},         {obeliskSprite, Tex::Obelisk, 0.7f},
+        {doorSprite, Tex::Door, 0.3f},         {mapKeySprite, Tex::Key, 2.0f},
+        {sawSprite, Tex::Saw, s},              {fireTrapSprite, Tex::FireTrap, s},
+        {lightningTrapSprite, Tex::LightningTrap, s}, {ceilingTrapSprite, Tex::CeilingTrap, s},
+        {mapSpeedBoostSprite, Tex::Gui, s2},   {mapJumpBoostSprite, Tex::Gui, s2},
+        {mapShieldSprite, Tex::ShieldPickup, s},
+    };
+    for (const SpriteSetup& setup : setups) {
+        setup.sprite.setTexture(assets.textures[static_cast<std::size_t>(setup.texture)]);
+        setup.sprite.setScale(setup.scale, setup.scale);
+    }
+    mapSpeedBoostSprite.setTextureRect(sf::IntRect(89, 64, 6, 8));
+    mapJumpBoostSprite.setTextureRect(sf::IntRect(73, 64, 7, 8));
+}
+
+// Counts the diamonds and builds one enemy per '4' cell, in row-major order.
+void Level::scanMap() {
+    totalDiamonds = 0;
+    for (int i = 0; i < mapRows; ++i)
+        for (int j = 0; j < mapWidth; ++j) {
+            const char cell = cellAt(map, mapWidth, i, j);
+            if (cell == 'p')
+                totalDiamonds += 1;
+            else if (cell == '4')
+                enemies.push_back(Enemy(i, j, this));
+        }
+}
+
+void Level::update(float dt) {
+    // The theme is not looped: it is started again whenever it has ended.
+    if (themeSound.getStatus() == sf::SoundSource::Stopped) themeSound.play();
+    if (!player.dead && !completed) {
+        playingFrame(dt);
+    } else if (player.dead) {
+        draw();
+        ui.drawDeath(player);
+    } else {
+        draw();
+        ui.drawCompletion(stars);
+    }
+}
+
+void Level::playingFrame(float dt) {
+    window.draw(backgroundSprite);
+    followPlayer();
+    const float t = dt / 400;
+    if (!ui.paused && ui.storyDone)
+        runningFrame(t);
+    else if (ui.paused)
+        player.shieldSound.pause();
+    ui.update(t);
+    ui.drawHud(player);
+}
+
+// The camera uses the body from before this frame's move, so it trails the player by one frame.
+void Level::followPlayer() {
+    cameraX = player.body.left - window.width / 2;
+    cameraY = static_cast<float>(static_cast<double>(player.body.top - window.height / 2) -
+                                 static_cast<double>(window.height) / 7.2);
+}
+
+void Level::runningFrame(float t) {
+    const WorldSteps steps = splitFrame(t);
+    for (int i = 0; i < steps.count; ++i) {
+        const bool last = i + 1 == steps.count;
+        // Once the player dies or finishes mid-frame the world stands; the last step only draws.
+        const bool frozen = player.dead || completed;
+        if (frozen && !last) continue;
+        worldStep(frozen ? 0.0f : steps.size, last, frozen);
+    }
+}
+
+void Level::worldStep(float t, bool present, bool frozen) {
+    if (!frozen) player.readInput();
+    advanceClocks(t);
+    drawMap(present);
+    player.update(t, present);
+    for (Enemy& enemy : enemies) {
+        if (frozen) {
+            enemy.present();
+            continue;
+        }
+        enemy.update(t, present);
+        touchEnemy(enemy);
+    }
+}
+
+void Level::touchEnemy(const Enemy& enemy) {
+    if (player.shieldTime <= 0 && player.body.intersects(enemy.body)) {
+        player.hitSound.play();
+        player.dead = true;
+    }
+}
+
+void Level::advanceClocks(float t) {
+    const double ticks = t;
+    diamondClock = static_cast<float>(diamondClock + ticks * 0.003);
+    obeliskClock = static_cast<float>(obeliskClock + ticks * 0.003);
+    keyClock = static_cast<float>(keyClock + ticks * 0.005);
+    fireClock = static_cast<float>(fireClock + ticks * 0.002);
+    ceilingTrapClock = static_cast<float>(ceilingTrapClock + ticks * 0.0025);
+    lightningClock = static_cast<float>(lightningClock + ticks * 0.002);
+    sawClock = static_cast<float>(sawClock + ticks * 0.003);
+}
+
+void Level::reset() { player.reset(); }
+
+bool Level::isDead() const { return player.dead; }
+
+void Level::respawn() { player.respawn(); }
+
+bool Level::outOfLives() {
+    if (player.lives > 0) return false;
+    player.lives = 5;
+    return true;
+}
+
+void Level::stopTheme() { themeSound.stop(); }
+
+void Level::applyVolume() {
+    player.applyVolume();
+    ui.applyVolume();
+    themeSound.setVolume(static_cast<float>(volume));
+}

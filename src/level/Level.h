@@ -1,0 +1,46 @@
+#pragma once
+#include "actors/Enemy.h"
+#include "actors/Player.h"
+#include "interface/LevelInterface.h"
+#include "level/Scene.h"
+
+#include <SFML/System/Vector2.hpp>
+#include <vector>
+
+// One playable level: the scene, its player, its enemies and its interface, built once at start.
+class Level : public Scene {
+public:
+    Player player;
+    std::vector<Enemy> enemies;
+    LevelInterface ui;
+
+    Level(TileMap map, sf::Vector2f start, int index);
+
+    void update(float dt) override;
+    void reset() override;
+    void draw() override;
+
+    bool isDead() const;
+    void respawn();
+    bool outOfLives();
+    void stopTheme();
+    void applyVolume();
+
+    // Visits the cells in view in two passes, running the trap cycles; draws them when present.
+    void drawMap(bool present);
+
+private:
+    void setUpDrawing();
+    void scanMap();
+    void playingFrame(float dt);
+    void followPlayer();
+    void runningFrame(float t);
+    void worldStep(float t, bool present, bool frozen);
+    void touchEnemy(const Enemy& enemy);
+    void advanceClocks(float t);
+    void firstPassCell(int r, int c, sf::Vector2f at, bool present);
+    void secondPassCell(int r, int c, sf::Vector2f at, bool present);
+    void runLightning(int r, int c);
+    void runCeilingTrap(int r, int c);
+    void drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present);
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The tile legend as data: what each map character is and where the tile set holds its picture.
+// Header-only so the map compiler checks maps against the very table the game draws from.
+#include <cstring>
+
+struct TileRect {
+    char cell;
+    int left, top, width, height;  // texture pixels in the tile set
+};
+
+// Solid tiles 'a'..'m' and the decorations, each drawn from its cell's top-left corner.
+inline constexpr TileRect tileRects[] = {
+    {'a', 240, 720, 16, 16},  {'b', 240, 464, 32, 16},  {'c', 176, 672, 32, 32},   {'d', 512, 672, 16, 16},
+    {'e', 512, 720, 16, 16},  {'f', 512, 544, 32, 32},  {'g', 512, 528, 16, 16},   {'h', 208, 672, 16, 16},
+    {'i', 480, 720, 32, 32},  {'j', 208, 720, 32, 32},  {'k', 176, 528, 16, 16},   {'l', 176, 544, 32, 32},
+    {'m', 176, 720, 16, 16},
+    {'A', 1392, 544, 16, 96}, {'B', 2247, 233, 49, 64}, {'C', 2326, 408, 40, 64},  {'D', 1152, 208, 112, 16},
+    {'E', 1152, 464, 144, 80}, {'F', 1424, 656, 32, 32}, {'G', 1552, 535, 33, 42}, {'H', 1152, 464, 48, 80},
+    {'K', 1424, 512, 32, 32}, {'M', 1152, 464, 144, 112}, {'N', 1312, 592, 48, 80}, {'Q', 2361, 264, 32, 64},
+    {'S', 1312, 464, 52, 64}, {'T', 2361, 472, 32, 64}, {'V', 1392, 544, 16, 64},  {'W', 2536, 474, 115, 84},
+    {'X', 2296, 313, 49, 64}, {'Z', 2247, 409, 49, 64}, {'v', 2247, 313, 49, 64},
+};
+
+// Deadly ground: its own tile, drawn 5 art pixels low.
+inline constexpr TileRect deadlyGroundRect = {'n', 2440, 365, 32, 32};
+
+// Every other character a map may hold: empty, pick-ups, door, checkpoint, traps, enemy cells.
+// '0' is absent on purpose: hazard cells are written by traps at run time, never stored in a map.
+inline constexpr const char* activeCells = " pz+so789nt12345";
+
+inline const TileRect* findTileRect(char cell) {
+    for (const TileRect& rect : tileRects)
+        if (rect.cell == cell) return &rect;
+    return nullptr;
+}
+
+inline bool isLegendCell(char cell) {
+    return cell != '\0' && (findTileRect(cell) != nullptr || std::strchr(activeCells, cell) != nullptr);
+}

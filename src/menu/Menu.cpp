@@ -1,0 +1,347 @@
+#include "menu/Menu.h"
+
+#include "level/Level.h"
+#include "shell/Globals.h"
+#include "shell/Input.h"
+
+#include <string>
+
+namespace {
+
+const sf::Color hoverTint(100, 0, 0, 255);
+const sf::Color levelButtonTint(70, 0, 0, 255);
+const sf::Color levelButtonHoverTint(50, 0, 0, 255);
+const sf::Color keyBoxFill(192, 192, 192, 255);
+const sf::Color faintStar(0, 0, 0, 70);
+
+const char* const mainButtonStrings[3] = {"Play", "Options", "Quit"};
+// Column 0 names the actions; the key cells of columns 1 and 2 are named when drawn.
+const char* const tableStrings[3][5] = {
+    {"Action", "Jump", "Left", "Right", "Crouch"},
+    {"Primary", "", "", "", ""},
+    {"Secondary", "", "", "", ""},
+};
+
+// Character sizes are the layout fraction truncated toward zero.
+unsigned characterSize(double size) { return static_cast<unsigned>(size); }
+
+// Font, string, size and outline first: every origin is taken from the bounds they give.
+void setUpText(sf::Text& text, const char* string, unsigned size, float outline) {
+    text.setString(string);
+    text.setFont(assets.fonts[Fnt::Caslon]);
+    text.setCharacterSize(size);
+    text.setFillColor(sf::Color::Red);
+    text.setOutlineColor(sf::Color::White);
+    text.setOutlineThickness(outline);
+}
+
+void centreOrigin(sf::Text& text) {
+    const sf::FloatRect bounds = text.getGlobalBounds();
+    text.setOrigin(bounds.width / 2, bounds.height / 2);
+}
+
+void bottomCentreOrigin(sf::Text& text) {
+    const sf::FloatRect bounds = text.getGlobalBounds();
+    text.setOrigin(bounds.width / 2, bounds.height);
+}
+
+}  // namespace
+
+Menu::Menu()
+    : volumeKnob(0, 30),
+      selectedColumn(-1),
+      selectedRow(-1),
+      waitingForKey(false),
+      levelCount(3),
+      screen(MenuScreen::Main) {
+    setUpSounds();
+    setUpBackdrop();
+    setUpButtonSprite();
+    setUpScreenTexts();
+    setUpVolumeBar();
+    setUpBottomButtonTexts();
+    setUpControlsTable();
+    setUpKeyBoxes();
+    setUpLevelsScreen();
+    setUpLevelNumberText();
+    setUpStarSprite();
+}
+
+void Menu::setUpSounds() {
+    buttonSound.setBuffer(assets.soundBuffers[Snd::Button]);
+    musicSound.setBuffer(assets.soundBuffers[Snd::MenuMusic]);
+    applyVolume();
+}
+
+void Menu::setUpBackdrop() {
+    const float W = window.width, H = window.height;
+    backdropSprite.setTexture(assets.textures[Tex::MenuArt]);
+    backdropSprite.setTextureRect(sf::IntRect(1160, 81, 134, 109));
+    const sf::FloatRect bounds = backdropSprite.getGlobalBounds();
+    backdropSprite.setScale(W / bounds.width, H / bounds.height);
+    backdropSprite.setPosition(0, 0);
+}
+
+void Menu::setUpButtonSprite() {
+    const float W = window.width, H = window.height;
+    buttonSprite.setTexture(assets.textures[Tex::Panel]);
+    buttonSprite.setTextureRect(sf::IntRect(0, 0, 200, 60));
+    buttonSprite.setScale(W / 960, H / 720);
+    buttonSprite.setOrigin(0, 0);
+}
+
+void Menu::setUpScreenTexts() {
+    const float W = window.width, H = window.height;
+    for (int k = 0; k < 3; ++k) {
+        setUpText(mainButtonTexts[k], mainButtonStrings[k], characterSize(H / 13.5), H / 13.5 / 40);
+        centreOrigin(mainButtonTexts[k]);
+        mainButtonTexts[k].setPosition(W / 2, H / 3.93 + (H / 6) * (k + 1));
+    }
+    setUpText(titleText, "Quenmoor", characterSize(H / 5.4), H / 5.4 / 40);
+    centreOrigin(titleText);
+    titleText.setPosition(W / 2, H / 5.4);
+
+    setUpText(optionsTitleText, "Options", characterSize(H / 9), 5);
+    bottomCentreOrigin(optionsTitleText);
+    optionsTitleText.setPosition(W / 2, H / 9);
+
+    setUpText(volumeText, "Volume: ", characterSize(H / 18), H / 540);
+    const sf::FloatRect bounds = volumeText.getGlobalBounds();
+    volumeText.setOrigin(0, bounds.height);
+    volumeText.setPosition(W / 2 - 2 * bounds.width, H / 3.857);
+}
+
+void Menu::setUpVolumeBar() {
+    const float W = window.width, H = window.height;
+    const float x0 = volumeBarLeft();
+    const float y0 = H / 3.857;
+    volumeBar.setSize(sf::Vector2f(100 * W / 480, H / 90));
+    volumeBar.setFillColor(sf::Color::Black);
+    volumeBar.setOrigin(0, H / 180);
+    volumeBar.setPosition(x0, y0);
+    volumeArea = sf::FloatRect(x0, y0 - 2 * H / 90, 100 * W / 480, 4 * H / 90);
+    volumeFill.setFillColor(sf::Color::Red);
+    volumeFill.setOrigin(0, H / 180);
+    volumeFill.setPosition(x0, y0);
+    volumeKnob.setRadius(H / 108);
+    volumeKnob.setOrigin(H / 108, H / 108);
+    volumeKnob.setFillColor(sf::Color::White);
+    placeVolumeMarks();
+}
+
+void Menu::setUpBottomButtonTexts() {
+    const float W = window.width, H = window.height;
+    setUpText(mainMenuText, "Main menu", characterSize(H / 13.5), H / 13.5 / 40);
+    centreOrigin(mainMenuText);
+    mainMenuText.setPosition(W / 2, H - H / 10.8);
+
+    // Both labels sit on one line, so the reset label centres on the main-menu label's height.
+    setUpText(resetText, "Reset Settings", characterSize(H / 16.5), H / 16.5 / 40);
+    resetText.setOrigin(resetText.getGlobalBounds().width / 2, mainMenuText.getGlobalBounds().height / 2);
+    resetText.setPosition(W / 34.133 + W / 9.6, H - H / 10.8);
+}
+
+void Menu::setUpControlsTable() {
+    const float W = window.width, H = window.height;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 5; ++r) setUpText(controlsTexts[c][r], tableStrings[c][r], characterSize(H / 18), H / 18 / 20);
+    const float A = tableLeft();
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 5; ++r) {
+            controlsTexts[c][r].setOrigin(0, 0);
+            controlsTexts[c][r].setPosition(A - W / 3.84 + c * W / 3.84, H / 2.842 + r * H / 10.8);
+        }
+}
+
+void Menu::setUpKeyBoxes() {
+    const float W = window.width, H = window.height;
+    const float A = tableLeft();
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 4; ++r) {
+            sf::RectangleShape& box = keyBoxes[c][r];
+            box.setSize(sf::Vector2f(W / 7.384, H / 18));
+            box.setFillColor(keyBoxFill);
+            box.setOutlineColor(sf::Color::Red);
+            box.setOutlineThickness(H / 18 / 20);
+            box.setOrigin(0, 0);
+            box.setPosition(A + c * W / 3.84 - W / 64, H / 2.25 + r * H / 10.8 + H / 108);
+        }
+}
+
+void Menu::setUpLevelsScreen() {
+    const float W = window.width, H = window.height;
+    setUpText(levelsTitleText, "Levels", characterSize(H / 5.4), H / 5.4 / 40);
+    centreOrigin(levelsTitleText);
+    levelsTitleText.setPosition(W / 2, H / 15.4286);
+
+    levelButtonSprite.setTexture(assets.textures[Tex::LevelButton]);
+    levelButtonSprite.setTextureRect(sf::IntRect(4, 4, 59, 59));
+    levelButtonSprite.setOrigin(27.5f, 27.5f);
+    levelButtonSprite.setScale(W / 480, W / 480);
+    levelButtonSprite.setPosition(W / 2, H / 2);
+    levelButtonSprite.setColor(levelButtonTint);
+
+    lockSprite.setTexture(assets.textures[Tex::Lock], true);
+    lockSprite.setOrigin(7.5f, 7.5f);
+    lockSprite.setScale(W / 174.5454, W / 174.5454);
+    lockSprite.setPosition(W / 2, H / 2);
+}
+
+void Menu::setUpLevelNumberText() {
+    const float W = window.width;
+    levelNumberText.setString("1");
+    levelNumberText.setStyle(sf::Text::Bold);
+    levelNumberText.setFont(assets.fonts[Fnt::Caslon]);
+    levelNumberText.setCharacterSize(characterSize(W / 13.714));
+    levelNumberText.setFillColor(sf::Color::Red);
+    bottomCentreOrigin(levelNumberText);
+}
+
+void Menu::setUpStarSprite() {
+    const float W = window.width;
+    starSprite.setTexture(assets.textures[Tex::Star]);
+    starSprite.setTextureRect(sf::IntRect(6, 6, 20, 22));
+    const sf::FloatRect bounds = starSprite.getLocalBounds();
+    starSprite.setOrigin(bounds.width / 2, bounds.height / 2);
+    starSprite.setScale(W / 960, W / 960);
+}
+
+void Menu::update(Level* levels) {
+    const sf::SoundSource::Status music = musicSound.getStatus();
+    // The music does not loop: this restarts it once it ends and resumes it after a click paused it.
+    if (music == sf::SoundSource::Stopped || music == sf::SoundSource::Paused) musicSound.play();
+    window.draw(backdropSprite);
+    switch (screen) {
+        case MenuScreen::Main: drawMainScreen(); break;
+        case MenuScreen::Options: drawOptionsScreen(); break;
+        case MenuScreen::Levels: drawLevelsScreen(levels); break;
+        default: break;
+    }
+}
+
+void Menu::drawMainScreen() {
+    const sf::Vector2i mouse = input::mousePosition();
+    for (int k = 1; k <= 3; ++k) {
+        drawButton(mainButtonPoint(k), mouse);
+        window.draw(mainButtonTexts[k - 1]);
+    }
+    window.draw(titleText);
+}
+
+void Menu::drawOptionsScreen() {
+    const sf::Vector2i mouse = input::mousePosition();
+    window.draw(optionsTitleText);
+    window.draw(volumeText);
+    window.draw(volumeBar);
+    window.draw(volumeFill);
+    window.draw(volumeKnob);
+    drawButton(mainMenuButtonPoint(), mouse);
+    drawButton(resetButtonPoint(), mouse);
+    window.draw(mainMenuText);
+    window.draw(resetText);
+    fillKeyCells();
+    for (const auto& column : controlsTexts)
+        for (const sf::Text& cell : column) window.draw(cell);
+}
+
+// Draws the key boxes and names each box's key; "|" marks the box waiting for a key.
+void Menu::fillKeyCells() {
+    for (int c = 0; c < 2; ++c)
+        for (int r = 0; r < 4; ++r) {
+            window.draw(keyBoxes[c][r]);
+            const bool waiting = c == selectedColumn && r == selectedRow;
+            controlsTexts[c + 1][r + 1].setString(waiting ? "|" : keyName(controlSettings.controls[r][c]));
+        }
+}
+
+void Menu::drawLevelsScreen(Level* levels) {
+    const sf::Vector2i mouse = input::mousePosition();
+    window.draw(levelsTitleText);
+    for (int i = 0; i < levelCount; ++i) drawLevelButton(levels, i, mouse);
+    drawButton(mainMenuButtonPoint(), mouse);
+    window.draw(mainMenuText);
+}
+
+void Menu::drawLevelButton(const Level* levels, int i, sf::Vector2i mouse) {
+    const sf::Vector2f centre = levelButtonCentre(i);
+    levelNumberText.setString(std::to_string(i + 1));
+    bottomCentreOrigin(levelNumberText);
+    levelNumberText.setPosition(centre);
+    levelButtonSprite.setPosition(centre);
+    lockSprite.setPosition(centre);
+    const bool unlocked = isUnlocked(levels, i);
+    const bool lit = unlocked && isHovered(levelButtonSprite.getGlobalBounds(), mouse.x, mouse.y);
+    levelButtonSprite.setColor(lit ? levelButtonHoverTint : levelButtonTint);
+    window.draw(levelButtonSprite);
+    window.draw(levelNumberText);
+    if (unlocked)
+        drawStars(levels[i], centre);
+    else
+        window.draw(lockSprite);
+}
+
+void Menu::drawStars(const Level& level, sf::Vector2f centre) {
+    const float s = window.width / 480;
+    const sf::FloatRect button = levelButtonSprite.getLocalBounds();
+    for (int j = 0; j < 3; ++j) {
+        starSprite.setPosition(centre.x + (j - 1) * (button.width / 5) * s, centre.y + (button.height / 3) * s);
+        starSprite.setColor(j < level.bestStars ? sf::Color::White : faintStar);
+        window.draw(starSprite);
+    }
+}
+
+bool Menu::isHovered(sf::FloatRect rect, int x, int y) const {
+    const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+    return rect.left <= fx && fx <= rect.left + rect.width && rect.top <= fy && fy <= rect.top + rect.height;
+}
+
+sf::Vector2f Menu::mainButtonPoint(int k) const {
+    const float W = window.width, H = window.height;
+    return sf::Vector2f(W / 2 - W / 9.6, H / 4.32 + (H / 6) * k);
+}
+
+sf::Vector2f Menu::mainMenuButtonPoint() const {
+    const float W = window.width, H = window.height;
+    return sf::Vector2f(W / 2 - W / 9.6, H - H / 9);
+}
+
+sf::Vector2f Menu::resetButtonPoint() const {
+    const float W = window.width, H = window.height;
+    return sf::Vector2f(W / 34.133, H - H / 9);
+}
+
+sf::Vector2f Menu::levelButtonCentre(int i) const {
+    const float W = window.width, H = window.height;
+    return sf::Vector2f(W / 9.6 + (W / 6.4) * i, H / 2);
+}
+
+bool Menu::placeButton(sf::Vector2f point, sf::Vector2i mouse) {
+    buttonSprite.setPosition(point);
+    return isHovered(buttonSprite.getGlobalBounds(), mouse.x, mouse.y);
+}
+
+void Menu::drawButton(sf::Vector2f point, sf::Vector2i mouse) {
+    buttonSprite.setColor(placeButton(point, mouse) ? hoverTint : sf::Color::White);
+    window.draw(buttonSprite);
+}
+
+// A level opens once the one before it has been completed.
+bool Menu::isUnlocked(const Level* levels, int i) {
+    return i == 0 || levels[i - 1].bestStars > 0;
+}
+
+// A: every column of the controls table is placed from the width of "Action".
+float Menu::tableLeft() const {
+    return window.width / 2 - controlsTexts[0][0].getGlobalBounds().width / 2;
+}
+
+float Menu::volumeBarLeft() const {
+    const float W = window.width;
+    return W / 2 - optionsTitleText.getGlobalBounds().width + W / 9.6;
+}
+
+void Menu::placeVolumeMarks() {
+    const float W = window.width, H = window.height;
+    volumeFill.setSize(sf::Vector2f(volume * W / 480, H / 90));
+    volumeKnob.setPosition(volumeBarLeft() + volume * W / 480, H / 3.857);
+}

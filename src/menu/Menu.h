@@ -1,0 +1,96 @@
+#pragma once
+#include <SFML/Audio/Sound.hpp>
+#include <SFML/Graphics/CircleShape.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RectangleShape.hpp>
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Text.hpp>
+#include <SFML/System/Vector2.hpp>
+
+class Level;
+
+// The values of Menu::screen.
+namespace MenuScreen {
+enum : int { Main = 0, Options = 1, Levels = 2 };
+}
+
+// Everything shown while no level is active: the main, options and levels screens, laid out once
+// from the window size. The screen flow calls the input operations and acts on handleClick's result.
+class Menu {
+public:
+    sf::Sprite backdropSprite;
+    sf::Sprite buttonSprite;  // one plate, re-placed and tinted for every button
+    sf::Text mainButtonTexts[3];
+    sf::Text titleText;
+    sf::Sound buttonSound;
+    sf::Sound musicSound;
+    sf::Text optionsTitleText;
+    sf::Text controlsTexts[3][5];  // [column][row]: actions, primary keys, secondary keys
+    sf::Text volumeText;
+    sf::CircleShape volumeKnob;
+    sf::RectangleShape volumeBar;
+    sf::RectangleShape volumeFill;
+    sf::RectangleShape keyBoxes[2][4];  // [slot][action], behind controlsTexts[slot + 1][action + 1]
+    sf::FloatRect volumeArea;           // where a held button sets the volume
+    sf::Text mainMenuText;
+    sf::Text resetText;
+    int selectedColumn;  // slot of the key box waiting for a key, -1 none
+    int selectedRow;     // action of the key box waiting for a key, -1 none
+    bool waitingForKey;
+    sf::Text levelsTitleText;
+    sf::Sprite levelButtonSprite;
+    sf::Sprite lockSprite;
+    sf::Sprite starSprite;
+    sf::Text levelNumberText;
+    int levelCount;
+    int screen;  // a MenuScreen value
+
+    Menu();
+
+    void update(Level* levels);
+    void drawMainScreen();
+    void drawOptionsScreen();
+    void drawLevelsScreen(Level* levels);
+    bool isHovered(sf::FloatRect rect, int x, int y) const;
+
+    // Index of the level chosen on the levels screen, or -1.
+    int handleClick(Level* levels);
+    void selectKeyBox();
+    void dragVolume();
+    void applyVolume();
+    void setKey(int code);
+    void resetSettings();
+
+private:
+    void setUpSounds();
+    void setUpBackdrop();
+    void setUpButtonSprite();
+    void setUpScreenTexts();
+    void setUpVolumeBar();
+    void setUpBottomButtonTexts();
+    void setUpControlsTable();
+    void setUpKeyBoxes();
+    void setUpLevelsScreen();
+    void setUpLevelNumberText();
+    void setUpStarSprite();
+
+    // Where each plate's top-left corner goes; drawing and clicking use the same points.
+    sf::Vector2f mainButtonPoint(int k) const;
+    sf::Vector2f mainMenuButtonPoint() const;
+    sf::Vector2f resetButtonPoint() const;
+    sf::Vector2f levelButtonCentre(int i) const;
+
+    // Puts the plate at a point and tells whether the mouse is over it.
+    bool placeButton(sf::Vector2f point, sf::Vector2i mouse);
+    void drawButton(sf::Vector2f point, sf::Vector2i mouse);
+    static bool isUnlocked(const Level* levels, int i);
+
+    void drawLevelButton(const Level* levels, int i, sf::Vector2i mouse);
+    void drawStars(const Level& level, sf::Vector2f centre);
+    void fillKeyCells();
+    int mainScreenClick(sf::Vector2i mouse);
+    int levelClick(const Level* levels, sf::Vector2i mouse);
+    float tableLeft() const;
+    float volumeBarLeft() const;  // X0: the bar's left end
+    void placeVolumeMarks();      // knob and fill at the current volume
+};

@@ -1,0 +1,37 @@
+#include "shell/Game.h"
+
+#include "menu/SettingsFiles.h"
+#include "shell/Globals.h"
+
+Game::Game()
+    : levels(new Level[3]{Level(level1Map, {100, 2200}, 0), Level(level2Map, {100, 1100}, 1),
+                          Level(level3Map, {100, 180}, 2)}) {}
+
+void Game::run() {
+    while (window.isOpen()) pass();
+    saveControls();
+    saveVolume();
+}
+
+// The menu draws before the out-of-lives check and a level after it, both before the pass's
+// events, so a click shows in the next pass.
+void Game::pass(std::optional<float> frameTime) {
+    window.clear(sf::Color::Black);
+    if (!inLevel) menu.update(levels.get());
+    checkOutOfLives();
+    const float measured = static_cast<float>(static_cast<double>(frameClock.restart().asMicroseconds()));
+    if (inLevel) current().update(frameTime ? *frameTime : measured);
+    sf::Event event;
+    while (window.pollEvent(event)) {
+        if (event.type == sf::Event::Closed) window.close();
+        route(event);
+    }
+    if (window.isOpen()) window.display();
+}
+
+void Game::checkOutOfLives() {
+    if (current().outOfLives()) {
+        current().reset();
+        inLevel = false;
+    }
+}

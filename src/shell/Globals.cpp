@@ -1,0 +1,22 @@
+// All globals with constructors live in this one file, so their construction order is the
+// order below (across files C++ leaves it unspecified).
+#include "shell/Globals.h"
+
+#include "BuiltinMapRows.inc"
+
+namespace {
+
+TileMap mapFromRows(const char* const* rows, int count) { return TileMap(rows, rows + count); }
+
+}  // namespace
+
+ControlSettings controlSettings;  // constant-initialised: ready before any constructor runs
+std::int32_t volume = 10;
+bool inLevel = false;
+
+GameWindow window;
+std::vector<std::string> keyNames = makeKeyNames();
+AssetStore assets;
+TileMap level1Map = mapFromRows(level1Rows, level1RowCount);
+TileMap level3Map = mapFromRows(level3Rows, level3RowCount);
+TileMap level2Map = mapFromRows(level2Rows, level2RowCount);

@@ -1,0 +1,22 @@
+#pragma once
+// Process-wide state every part of the game reads. Built before main in one translation unit,
+// in this order: window, keyNames, the asset store, the built-in maps (level 1, level 3, level 2).
+#include "level/TileMap.h"
+#include "menu/ControlSettings.h"
+#include "menu/KeyNames.h"
+#include "shell/AssetStore.h"
+#include "shell/GameWindow.h"
+
+#include <cstdint>
+
+inline constexpr std::int32_t pixelScale = 3;  // screen pixels per art pixel in the world
+
+extern GameWindow window;
+extern ControlSettings controlSettings;
+extern std::int32_t volume;  // 0 to 100; every sound gets (float)volume
+extern bool inLevel;         // a level, not the menu, is the active screen
+extern AssetStore assets;
+
+extern TileMap level1Map;
+extern TileMap level2Map;
+extern TileMap level3Map;

@@ -1,0 +1,33 @@
+#include "shell/Input.h"
+
+#include "shell/Globals.h"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <SFML/Window/Mouse.hpp>
+
+namespace input {
+namespace {
+
+class SfmlSource : public Source {
+public:
+    bool keyDown(int code) const override {
+        // A damaged settings file can hold any number; SFML must only see real key codes.
+        if (code < 0 || code >= sf::Keyboard::KeyCount) return false;
+        return sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(code));
+    }
+    bool leftButtonDown() const override { return sf::Mouse::isButtonPressed(sf::Mouse::Left); }
+    sf::Vector2i mousePosition() const override { return sf::Mouse::getPosition(window); }
+};
+
+const SfmlSource sfmlSource;
+const Source* current = &sfmlSource;
+
+}  // namespace
+
+void use(const Source* source) { current = source ? source : &sfmlSource; }
+
+bool keyDown(int code) { return current->keyDown(code); }
+bool leftButtonDown() { return current->leftButtonDown(); }
+sf::Vector2i mousePosition() { return current->mousePosition(); }
+
+}  // namespace input

@@ -1,0 +1,23 @@
+#pragma once
+#include <SFML/System/Vector2.hpp>
+
+// The one door to the keyboard and mouse state. The game answers from SFML; a test installs a
+// scripted source. Nothing else in the game asks SFML for key or button state.
+namespace input {
+
+class Source {
+public:
+    virtual ~Source() = default;
+    virtual bool keyDown(int code) const = 0;
+    virtual bool leftButtonDown() const = 0;
+    virtual sf::Vector2i mousePosition() const = 0;  // relative to the game window
+};
+
+// Answers from the given source from now on; nullptr goes back to the real keyboard and mouse.
+void use(const Source* source);
+
+bool keyDown(int code);  // false for a code that names no key
+bool leftButtonDown();
+sf::Vector2i mousePosition();
+
+}  // namespace input

@@ -1,0 +1,376 @@
+// The menu's layout, its clicks, key rebinding, the volume bar and what each screen draws, on the
+// real window (1920 x 1080 under the test X server).
+#include "level/Level.h"
+#include "menu/Menu.h"
+#include "shell/Globals.h"
+#include "support/TestSupport.h"
+
+#include <SFML/Window/Keyboard.hpp>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool sameControls(const ControlSettings& a, const ControlSettings& b) {
+    return std::memcmp(&a, &b, sizeof(ControlSettings)) == 0;
+}
+
+// The width of a text set up as the menu sets up its labels, measured on its own.
+float textWidth(const char* string, unsigned size, float outline) {
+    sf::Text text(string, assets.fonts[Fnt::Caslon], size);
+    text.setOutlineThickness(outline);
+    return text.getGlobalBounds().width;
+}
+
+sf::Vector2i centreOf(const sf::FloatRect& rect) {
+    return {static_cast<int>(rect.left + rect.width / 2), static_cast<int>(rect.top + rect.height / 2)};
+}
+
+// Settings and window size are globals the menu reads and writes; every test gets them back.
+struct GlobalsGuard {
+    ControlSettings controls = controlSettings;
+    std::int32_t savedVolume = volume;
+    float width = window.width;
+    float height = window.height;
+    ~GlobalsGuard() {
+        controlSettings = controls;
+        volume = savedVolume;
+        window.width = width;
+        window.height = height;
+    }
+};
+
+int startWith(std::int32_t value) { return volume = value; }
+
+class MenuTest : public ::testing::Test {
+protected:
+    GlobalsGuard guard;
+    test::ScriptedInput input;
+    int startVolume = startWith(30);  // the menu is built from the loaded volume
+    Menu menu;
+    Level levels[3] = {
+        Level(TileMap{"......", "......", "aaaaaa"}, {10.f, 10.f}, 0),
+        Level(TileMap{"......", "......", "aaaaaa"}, {10.f, 10.f}, 1),
+        Level(TileMap{"......", "......", "aaaaaa"}, {10.f, 10.f}, 2),
+    };
+
+    void SetUp() override {
+        ASSERT_EQ(window.width, 1920.f);
+        ASSERT_EQ(window.height, 1080.f);
+        setBestStars(0, 0, 0);
+    }
+    void setBestStars(int a, int b, int c) {
+        levels[0].bestStars = a;
+        levels[1].bestStars = b;
+        levels[2].bestStars = c;
+    }
+    float barLeft() const { return 960 - textWidth("Options", 120, 5) + 200; }
+    float tableLeft() const { return 960 - textWidth("Action", 60, 3) / 2; }
+    sf::Image drawn() {
+        window.clear();
+        menu.update(levels);
+        return test::grabWindow();
+    }
+};
+
+void expectRect(const char* what, const sf::FloatRect& actual, const sf::FloatRect& expected) {
+    SCOPED_TRACE(what);
+    EXPECT_NEAR(actual.left, expected.left, 0.01);
+    EXPECT_NEAR(actual.top, expected.top, 0.01);
+    EXPECT_NEAR(actual.width, expected.width, 0.01);
+    EXPECT_NEAR(actual.height, expected.height, 0.01);
+}
+
+TEST_F(MenuTest, LaysOutFromTheWindowSize) {
+    const float x0 = barLeft(), a = tableLeft();
+    const float y0 = 1080 / 3.857;
+    const struct {
+        const char* what;
+        sf::FloatRect actual, expected;
+    } rects[] = {
+        {"backdrop", menu.backdropSprite.getGlobalBounds(), {0, 0, 1920, 1080}},
+        {"volume area", menu.volumeArea, {x0, y0 - 24, 400, 48}},
+        {"volume bar", menu.volumeBar.getGlobalBounds(), {x0, y0 - 6, 400, 12}},
+        {"volume fill at 30", menu.volumeFill.getGlobalBounds(), {x0, y0 - 6, 120, 12}},
+        {"Jump primary box", menu.keyBoxes[0][0].getGlobalBounds(), {a - 33, 487, 1920 / 7.384 + 6, 66}},
+        {"Crouch secondary box", menu.keyBoxes[1][3].getGlobalBounds(), {a + 467, 787, 1920 / 7.384 + 6, 66}},
+        {"level button", menu.levelButtonSprite.getGlobalBounds(), {850, 430, 236, 236}},  // origin 27.5 of 59
+        {"lock", menu.lockSprite.getGlobalBounds(), {960 - 7.5f * 1920 / 174.5454f, 540 - 7.5f * 1920 / 174.5454f,
+                                                     15 * 1920 / 174.5454f, 15 * 1920 / 174.5454f}},
+        {"star", menu.starSprite.getGlobalBounds(), {-20, -22, 40, 44}},
+    };
+    for (const auto& row : rects) expectRect(row.what, row.actual, row.expected);
+    EXPECT_NEAR(menu.volumeKnob.getPosition().x, x0 + 120, 0.01);
+    EXPECT_NEAR(menu.volumeKnob.getPosition().y, y0, 0.01);
+    EXPECT_NEAR(menu.volumeKnob.getRadius(), 10, 0.01);
+    EXPECT_EQ(menu.volumeKnob.getOrigin(), sf::Vector2f(menu.volumeKnob.getRadius(), menu.volumeKnob.getRadius()));
+
+    const struct {
+        const char* what;
+        const sf::Text& text;
+        unsigned size;
+        sf::Vector2f position;
+    } texts[] = {
+        {"Play", menu.mainButtonTexts[0], 80, {960, 1080 / 3.93 + 180}},
+        {"Quit", menu.mainButtonTexts[2], 80, {960, 1080 / 3.93 + 540}},
+        {"title", menu.titleText, 200, {960, 200}},
+        {"Options heading", menu.optionsTitleText, 120, {960, 120}},
+        {"Main menu", menu.mainMenuText, 80, {960, 980}},
+        {"Reset Settings", menu.resetText, 65, {1920 / 34.133 + 200, 980}},
+        {"Action", menu.controlsTexts[0][0], 60, {a - 500, 1080 / 2.842}},
+        {"Crouch secondary cell", menu.controlsTexts[2][4], 60, {a + 500, 1080 / 2.842 + 400}},
+        {"Levels", menu.levelsTitleText, 200, {960, 1080 / 15.4286}},
+        {"level number", menu.levelNumberText, 140, {0, 0}},
+    };
+    for (const auto& row : texts) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(row.text.getCharacterSize(), row.size);
+        EXPECT_NEAR(row.text.getPosition().x, row.position.x, 0.01);
+        EXPECT_NEAR(row.text.getPosition().y, row.position.y, 0.01);
+    }
+    EXPECT_EQ(menu.controlsTexts[2][0].getString(), "Secondary");
+    EXPECT_EQ(menu.controlsTexts[0][4].getString(), "Crouch");
+    EXPECT_EQ(menu.screen, MenuScreen::Main);
+    EXPECT_FALSE(menu.waitingForKey);
+}
+
+TEST_F(MenuTest, LevelSpritesGrowWithTheWidthWhileTextsKeepTheirSize) {
+    window.width = 3840;
+    const Menu wide;
+    window.width = 1920;
+    EXPECT_FLOAT_EQ(wide.levelButtonSprite.getGlobalBounds().width, 2 * menu.levelButtonSprite.getGlobalBounds().width);
+    EXPECT_FLOAT_EQ(wide.levelButtonSprite.getGlobalBounds().height, wide.levelButtonSprite.getGlobalBounds().width);
+    EXPECT_FLOAT_EQ(wide.starSprite.getScale().x, 2 * menu.starSprite.getScale().x);
+    EXPECT_FLOAT_EQ(wide.lockSprite.getScale().y, 2 * menu.lockSprite.getScale().y);
+    EXPECT_EQ(wide.levelNumberText.getCharacterSize(), 280u);
+    const sf::Text Menu::*const texts[] = {&Menu::titleText, &Menu::optionsTitleText, &Menu::volumeText,
+                                           &Menu::mainMenuText, &Menu::resetText, &Menu::levelsTitleText};
+    for (const auto text : texts) EXPECT_EQ((wide.*text).getCharacterSize(), (menu.*text).getCharacterSize());
+    EXPECT_EQ(wide.controlsTexts[1][2].getCharacterSize(), menu.controlsTexts[1][2].getCharacterSize());
+    EXPECT_EQ(wide.mainButtonTexts[1].getCharacterSize(), menu.mainButtonTexts[1].getCharacterSize());
+}
+
+TEST_F(MenuTest, PlatesAndLevelButtonsAreHitWithClosedEdges) {
+    setBestStars(1, 0, 0);  // levels 1 and 2 open, level 3 locked
+    const struct {
+        int screen;
+        sf::Vector2i mouse;
+        int result, screenAfter;
+        bool sound;
+    } clicks[] = {
+        {MenuScreen::Main, {760, 430}, -1, MenuScreen::Levels, true},     // Play, top-left corner
+        {MenuScreen::Main, {1160, 520}, -1, MenuScreen::Levels, true},    // Play, bottom-right corner
+        {MenuScreen::Main, {759, 430}, -1, MenuScreen::Main, false},
+        {MenuScreen::Main, {1160, 521}, -1, MenuScreen::Main, false},     // between Play and Options
+        {MenuScreen::Main, {960, 655}, -1, MenuScreen::Options, true},
+        {MenuScreen::Options, {760, 960}, -1, MenuScreen::Main, true},    // Main menu
+        {MenuScreen::Levels, {1160, 1050}, -1, MenuScreen::Main, true},   // Main menu
+        {MenuScreen::Levels, {200, 540}, 0, MenuScreen::Levels, true},
+        {MenuScreen::Levels, {390, 430}, 1, MenuScreen::Levels, true},    // level 2, top-left corner
+        {MenuScreen::Levels, {626, 666}, 1, MenuScreen::Levels, true},    // level 2, bottom-right corner
+        {MenuScreen::Levels, {389, 540}, -1, MenuScreen::Levels, false},  // between levels 1 and 2
+        {MenuScreen::Levels, {800, 540}, -1, MenuScreen::Levels, false},  // level 3 is locked
+        {MenuScreen::Options, {200, 540}, -1, MenuScreen::Options, false},
+    };
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(testing::Message() << "screen " << click.screen << " at " << click.mouse.x << "," << click.mouse.y);
+        menu.screen = click.screen;
+        menu.buttonSound.stop();
+        input.mouse = click.mouse;
+        EXPECT_EQ(menu.handleClick(levels), click.result);
+        EXPECT_EQ(menu.screen, click.screenAfter);
+        EXPECT_EQ(menu.buttonSound.getStatus() == sf::SoundSource::Playing, click.sound);
+    }
+}
+
+TEST_F(MenuTest, MainAndLevelButtonsPauseTheMusicUntilTheNextFrame) {
+    const struct {
+        int screen;
+        sf::Vector2i mouse;
+        sf::SoundSource::Status music;
+    } clicks[] = {
+        {MenuScreen::Main, {960, 475}, sf::SoundSource::Paused},     // Play
+        {MenuScreen::Levels, {200, 540}, sf::SoundSource::Paused},   // level 1
+        {MenuScreen::Levels, {960, 1005}, sf::SoundSource::Playing}, // Main menu keeps it going
+    };
+    for (const auto& click : clicks) {
+        menu.screen = click.screen;
+        drawn();
+        ASSERT_EQ(menu.musicSound.getStatus(), sf::SoundSource::Playing);
+        input.mouse = click.mouse;
+        menu.handleClick(levels);
+        EXPECT_EQ(menu.musicSound.getStatus(), click.music);
+    }
+    menu.musicSound.stop();  // the tune ended: the next frame starts it again
+    drawn();
+    EXPECT_EQ(menu.musicSound.getStatus(), sf::SoundSource::Playing);
+}
+
+TEST_F(MenuTest, VolumeFollowsTheMouseOnlyInsideTheBarArea) {
+    const float x0 = menu.volumeArea.left;
+    ASSERT_NEAR(x0, barLeft(), 0.01);
+    ASSERT_EQ(x0, std::floor(x0)) << "the edge cases need a whole-pixel bar end";
+    const int left = static_cast<int>(x0);
+    const int y = static_cast<int>(1080 / 3.857);
+    const int top = static_cast<int>(std::ceil(menu.volumeArea.top));
+    const int bottom = static_cast<int>(std::floor(menu.volumeArea.top + menu.volumeArea.height));
+    const struct {
+        sf::Vector2i mouse;
+        int volume;
+        float knobX;
+    } drags[] = {
+        {{left, y}, 0, x0},
+        {{left + 400, y}, 100, x0 + 400},
+        {{left + 201, y}, 50, x0 + 201},      // the knob follows the mouse, the volume whole steps
+        {{left + 401, y}, 50, x0 + 201},      // past the right end: nothing changes
+        {{left - 1, y}, 50, x0 + 201},
+        {{left + 300, top - 1}, 50, x0 + 201},
+        {{left + 300, bottom + 1}, 50, x0 + 201},
+        {{left + 7, top}, 1, x0 + 7},
+        {{left + 399, bottom}, 99, x0 + 399},
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(testing::Message() << "mouse " << drag.mouse.x - left << " right of the bar's end, y " << drag.mouse.y);
+        input.mouse = drag.mouse;
+        menu.dragVolume();
+        EXPECT_EQ(volume, drag.volume);
+        EXPECT_FLOAT_EQ(menu.volumeKnob.getPosition().x, drag.knobX);
+        EXPECT_NEAR(menu.volumeKnob.getPosition().y, 1080 / 3.857, 0.001);
+        EXPECT_FLOAT_EQ(menu.volumeFill.getSize().x, drag.volume * 4.f);
+    }
+    EXPECT_NEAR(menu.buttonSound.getVolume(), 30, 0.01);  // the sounds take the volume only when told
+    menu.applyVolume();
+    EXPECT_NEAR(menu.buttonSound.getVolume(), 99, 0.01);
+    EXPECT_NEAR(menu.musicSound.getVolume(), 99, 0.01);
+}
+
+TEST_F(MenuTest, KeyBoxesSelectCancelAndBind) {
+    menu.screen = MenuScreen::Options;
+    const ControlSettings before = controlSettings;
+    menu.setKey(sf::Keyboard::Q);  // nothing waits: nothing changes
+    EXPECT_TRUE(sameControls(controlSettings, before));
+
+    input.mouse = centreOf(menu.keyBoxes[1][2].getGlobalBounds());
+    menu.selectKeyBox();
+    EXPECT_TRUE(menu.waitingForKey);
+    EXPECT_EQ(menu.selectedColumn, 1);
+    EXPECT_EQ(menu.selectedRow, 2);
+    drawn();
+    EXPECT_EQ(menu.controlsTexts[2][3].getString(), "|");
+    EXPECT_EQ(menu.controlsTexts[1][3].getString(), "D");
+
+    input.mouse = centreOf(menu.keyBoxes[0][0].getGlobalBounds());  // another box cancels the wait
+    menu.selectKeyBox();
+    EXPECT_FALSE(menu.waitingForKey);
+    EXPECT_EQ(menu.selectedColumn, -1);
+    EXPECT_EQ(menu.selectedRow, -1);
+    menu.setKey(sf::Keyboard::Q);
+    EXPECT_TRUE(sameControls(controlSettings, before));
+
+    for (int slot = 0; slot < 2; ++slot) {  // W on both Jump slots
+        input.mouse = centreOf(menu.keyBoxes[slot][0].getGlobalBounds());
+        menu.selectKeyBox();
+        menu.setKey(sf::Keyboard::W);
+        EXPECT_FALSE(menu.waitingForKey);
+    }
+    EXPECT_EQ(controlSettings.controls[0][0], sf::Keyboard::W);
+    EXPECT_EQ(controlSettings.controls[0][1], sf::Keyboard::W);
+    drawn();
+    EXPECT_EQ(menu.controlsTexts[1][1].getString(), "W");
+    EXPECT_EQ(menu.controlsTexts[2][1].getString(), "W");
+    EXPECT_EQ(menu.controlsTexts[2][3].getString(), "Right");
+
+    input.mouse = {960, 20};  // over no box
+    menu.selectKeyBox();
+    EXPECT_FALSE(menu.waitingForKey);
+}
+
+TEST_F(MenuTest, DamagedKeyCodesShowAsUnknown) {
+    menu.screen = MenuScreen::Options;
+    controlSettings.controls[0][0] = 5000;
+    controlSettings.controls[3][1] = -7;
+    controlSettings.controls[2][0] = 106;
+    drawn();
+    EXPECT_EQ(menu.controlsTexts[1][1].getString(), "Unknown");
+    EXPECT_EQ(menu.controlsTexts[2][4].getString(), "Unknown");
+    EXPECT_EQ(menu.controlsTexts[1][3].getString(), "Return");
+}
+
+TEST_F(MenuTest, ResetSettingsRestoresDefaultsButNotTheSoundVolume) {
+    menu.screen = MenuScreen::Options;
+    controlSettings.controls[1][0] = sf::Keyboard::Up;
+    controlSettings.defaultControls[2][1] = sf::Keyboard::Z;
+    input.mouse = centreOf(menu.keyBoxes[0][3].getGlobalBounds());
+    menu.selectKeyBox();
+    input.mouse = {static_cast<int>(menu.volumeArea.left) + 280, static_cast<int>(1080 / 3.857)};
+    menu.dragVolume();
+    menu.applyVolume();
+    ASSERT_EQ(volume, 70);
+
+    input.mouse = {256, 1005};  // "Reset Settings"
+    EXPECT_EQ(menu.handleClick(levels), -1);
+    EXPECT_TRUE(sameControls(controlSettings, ControlSettings()));
+    EXPECT_EQ(volume, 10);
+    EXPECT_FLOAT_EQ(menu.volumeKnob.getPosition().x, menu.volumeArea.left + 40);
+    EXPECT_FLOAT_EQ(menu.volumeFill.getSize().x, 40);
+    EXPECT_EQ(menu.buttonSound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_NEAR(menu.buttonSound.getVolume(), 70, 0.01);
+    EXPECT_NEAR(menu.musicSound.getVolume(), 70, 0.01);
+    EXPECT_TRUE(menu.waitingForKey);  // the pending rebinding survives
+    EXPECT_EQ(menu.screen, MenuScreen::Options);
+    menu.applyVolume();
+    EXPECT_NEAR(menu.buttonSound.getVolume(), 10, 0.01);
+}
+
+// Pictures: a plate turns dark red only under the mouse, locked levels show the lock, stars show the rating.
+bool isDarkRed(sf::Color c) { return c.g == 0 && c.b == 0 && c.r <= 100; }
+
+TEST_F(MenuTest, MainScreenTintsOnlyTheHoveredPlate) {
+    input.mouse = {960, 475};  // over Play
+    const sf::Image image = drawn();
+    image.saveToFile("/tmp/menu-main.png");
+    EXPECT_TRUE(isDarkRed(image.getPixel(780, 475)));
+    EXPECT_FALSE(isDarkRed(image.getPixel(780, 655)));
+    EXPECT_FALSE(isDarkRed(image.getPixel(780, 835)));
+}
+
+TEST_F(MenuTest, OptionsScreenDrawsBarBoxesAndPlates) {
+    menu.screen = MenuScreen::Options;
+    input.mouse = {256, 1005};  // over Reset Settings
+    const sf::Image image = drawn();
+    image.saveToFile("/tmp/menu-options.png");
+    const int y = static_cast<int>(1080 / 3.857);
+    const int x0 = static_cast<int>(menu.volumeArea.left);
+    EXPECT_EQ(image.getPixel(x0 + 60, y), sf::Color::Red);     // the fill, 30 steps long
+    EXPECT_EQ(image.getPixel(x0 + 300, y), sf::Color::Black);  // the rest of the bar
+    const sf::FloatRect box = menu.keyBoxes[1][3].getGlobalBounds();
+    EXPECT_EQ(image.getPixel(static_cast<unsigned>(box.left + box.width - 10), static_cast<unsigned>(box.top + 10)),
+              sf::Color(192, 192, 192));
+    EXPECT_TRUE(isDarkRed(image.getPixel(76, 1005)));
+    EXPECT_FALSE(isDarkRed(image.getPixel(780, 1005)));
+}
+
+TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
+    menu.screen = MenuScreen::Levels;
+    setBestStars(2, 0, 0);  // level 1 has two stars, level 2 is open, level 3 locked
+    input.mouse = {800, 440};  // over the locked level: no light
+    const sf::Image image = drawn();
+    image.saveToFile("/tmp/menu-levels.png");
+    // Star centres sit 47.2 px apart, 78.7 px under the button centres.
+    const unsigned starY = 540 + 79;
+    const sf::Color lit = image.getPixel(200 - 47, starY), faint = image.getPixel(200 + 47, starY);
+    EXPECT_EQ(image.getPixel(200, starY), lit);
+    EXPECT_GT(lit.r + lit.g + lit.b, faint.r + faint.g + faint.b + 100);
+    EXPECT_EQ(image.getPixel(500 + 47, starY), faint);
+    EXPECT_NE(image.getPixel(800 + 47, starY), faint);  // a locked level has no stars
+    EXPECT_NE(image.getPixel(800, 540), image.getPixel(500, 540));  // the lock covers the number
+
+    const sf::Color idle = image.getPixel(95, 440);
+    input.mouse = {200, 440};
+    EXPECT_NE(drawn().getPixel(95, 440), idle);
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# The real binary opens full screen, closes on a polite close request with exit code 0, and writes
+# its settings files, creating Saves/ on a first run.
+source "$(dirname "$0")/lib.sh"
+
+folder=$(make_game_folder first-run no-saves)
+start_game "$folder"
+geometry=$(xdotool getwindowgeometry "$window_id")
+grep -q 'Geometry: 1920x1080' <<<"$geometry" || fail "window is not 1920x1080: $geometry"
+[[ "$(xdotool getwindowname "$window_id")" == "New Title" ]] || fail "window title"
+rc=$(close_game)
+[[ "$rc" == 0 ]] || fail "exit code $rc"
+
+[[ "$(int32s "$folder/Saves/Controls.dat")" == "57 22 0 71 3 72 37 2 57 22 0 71 3 72 37 2" ]] ||
+  fail "Controls.dat holds $(int32s "$folder/Saves/Controls.dat")"
+[[ "$(int32s "$folder/Saves/Volume.dat")" == "10" ]] || fail "Volume.dat holds $(int32s "$folder/Saves/Volume.dat")"
+if grep -q 'Failed to load' "$work/stderr"; then fail "asset load errors on stderr"; fi
+
+# A second run reads what the first one wrote and writes it back whole.
+printf '\x23\x00\x00\x00' >"$folder/Saves/Volume.dat"
+start_game "$folder"
+rc=$(close_game)
+[[ "$rc" == 0 ]] || fail "second run exit code $rc"
+[[ "$(int32s "$folder/Saves/Volume.dat")" == "35" ]] || fail "volume 35 not kept"
+echo "start and close: ok"

@@ -1,0 +1,59 @@
+#include "support/TestSupport.h"
+
+#include "shell/Globals.h"
+
+#include <SFML/Graphics/Texture.hpp>
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace test {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir(bool withSaves, bool withAssets) : previous(fs::current_path()) {
+    static std::atomic<int> counter{0};
+    dir = fs::temp_directory_path() /
+          ("quenmoor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    if (withSaves) fs::create_directories(dir / "Saves");
+    if (withAssets) fs::create_directory_symlink(fs::path(QUENMOOR_BUILD_DIR) / "Assets", dir / "Assets");
+    fs::current_path(dir);
+}
+
+TempDir::~TempDir() {
+    fs::current_path(previous);
+    std::error_code ignored;
+    fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(dir, ignored);
+}
+
+sf::Image grabWindow() {
+    sf::Texture texture;
+    texture.create(window.getSize().x, window.getSize().y);
+    texture.update(window);
+    return texture.copyToImage();
+}
+
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string int32Bytes(int value) {
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+}  // namespace test
