@@ -45,18 +45,32 @@ start_game() {
   sleep 0.5  # let the first frames be presented
 }
 
-# Asks the window to close as a window manager would and returns the game's exit code.
-close_game() {
-  "$xclose" "New Title" || fail "xclose found no window to close"
-  local rc=0
+# Waits for the game to end by itself; sets exit_code.
+wait_for_exit() {
   for _ in $(seq 200); do
     kill -0 "$game_pid" 2>/dev/null || break
     sleep 0.05
   done
-  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end after the close request"
-  wait "$game_pid" || rc=$?
+  kill -0 "$game_pid" 2>/dev/null && fail "the game did not end: $1"
+  exit_code=0
+  wait "$game_pid" || exit_code=$?
   game_pid=""
-  echo "$rc"
+}
+
+# Asks the window to close as a window manager would; sets exit_code.
+close_game() {
+  "$xclose" "New Title" || fail "xclose found no window to close"
+  wait_for_exit "after the close request"
+}
+
+# A click as a player makes it: the game reads the button while handling the press, so hold it.
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.15
+  xdotool mouseup 1
+  sleep 0.25
 }
 
 # The bytes of a file as space-separated decimal 32-bit little-endian integers.

@@ -8,8 +8,8 @@ start_game "$folder"
 geometry=$(xdotool getwindowgeometry "$window_id")
 grep -q 'Geometry: 1920x1080' <<<"$geometry" || fail "window is not 1920x1080: $geometry"
 [[ "$(xdotool getwindowname "$window_id")" == "New Title" ]] || fail "window title"
-rc=$(close_game)
-[[ "$rc" == 0 ]] || fail "exit code $rc"
+close_game
+[[ "$exit_code" == 0 ]] || fail "exit code $exit_code"
 
 [[ "$(int32s "$folder/Saves/Controls.dat")" == "57 22 0 71 3 72 37 2 57 22 0 71 3 72 37 2" ]] ||
   fail "Controls.dat holds $(int32s "$folder/Saves/Controls.dat")"
@@ -19,7 +19,7 @@ if grep -q 'Failed to load' "$work/stderr"; then fail "asset load errors on stde
 # A second run reads what the first one wrote and writes it back whole.
 printf '\x23\x00\x00\x00' >"$folder/Saves/Volume.dat"
 start_game "$folder"
-rc=$(close_game)
-[[ "$rc" == 0 ]] || fail "second run exit code $rc"
+close_game
+[[ "$exit_code" == 0 ]] || fail "second run exit code $exit_code"
 [[ "$(int32s "$folder/Saves/Volume.dat")" == "35" ]] || fail "volume 35 not kept"
 echo "start and close: ok"
