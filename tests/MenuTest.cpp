@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -371,6 +373,26 @@ TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
     const sf::Color idle = image.getPixel(95, 440);
     input.mouse = {200, 440};
     EXPECT_NE(drawn().getPixel(95, 440), idle);
+}
+
+// "Quit" closes the one window every test draws into, so a child copy of this binary clicks it.
+TEST(MenuQuit, PlaysTheClickAndClosesTheWindow) {
+    if (std::getenv("QUENMOOR_MENU_QUIT_CHILD")) {
+        test::ScriptedInput input;
+        Menu menu;
+        menu.musicSound.play();
+        input.mouse = {960, 835};
+        EXPECT_EQ(menu.handleClick(nullptr), -1);
+        EXPECT_FALSE(window.isOpen());
+        EXPECT_EQ(menu.buttonSound.getStatus(), sf::SoundSource::Playing);
+        EXPECT_EQ(menu.musicSound.getStatus(), sf::SoundSource::Paused);
+        EXPECT_EQ(menu.screen, MenuScreen::Main);
+        return;
+    }
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string child = "QUENMOOR_MENU_QUIT_CHILD=1 '" + self +
+                              "' --gtest_filter=MenuQuit.PlaysTheClickAndClosesTheWindow >/dev/null 2>&1";
+    EXPECT_EQ(std::system(child.c_str()), 0);
 }
 
 }  // namespace

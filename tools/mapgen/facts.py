@@ -1,0 +1,216 @@
+"""What the game expects of each built-in map, and the checks that hold a map to it.
+
+Every check raises MapFault with the level and the cell at fault; nothing is written unless all
+three maps pass.
+"""
+
+from canvas import DECORATION_SIZE, is_solid
+
+CELL = 48
+BODY_W, BODY_H = 100.8, 144.0
+
+GAMEPLAY = 'p+zso789' '45t123n'
+
+# Exact number of each gameplay character per level.
+COUNTS = {
+    1: dict(zip(GAMEPLAY, [116, 3, 1, 4, 3, 2, 2, 3, 1, 2, 5, 1, 22, 2, 32])),
+    2: dict(zip(GAMEPLAY, [82, 3, 1, 3, 4, 1, 1, 2, 2, 2, 2, 4, 26, 12, 150])),
+    3: dict(zip(GAMEPLAY, [118, 3, 1, 5, 3, 2, 3, 1, 3, 4, 3, 7, 40, 11, 7])),
+}
+
+ROWS = {1: 143, 2: 144, 3: 144}
+WIDTH = 303
+LONG_ROWS = {3: {120: 309, 121: 378}}  # the extra cells are empty
+
+# The player's body at the start, top-left in world pixels.
+START = {1: (300.0, 6600.0), 2: (300.0, 3300.0), 3: (300.0, 540.0)}
+
+# Level 2, rows 93..100, columns 92..139: the patrol hall with its checkpoint and the first pit.
+EXCERPT_ROW, EXCERPT_COL = 93, 92
+EXCERPT = [
+    "................................................",
+    ".....................................AM.......AM",
+    "...............................s..............p.",
+    ".....5..........4........4..5...................",
+    "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaai....h......h",
+    "...................................cF...........",
+    "...................................cnnnnnnnnnnnn",
+    "...................................maaaaaaaaaaaa",
+]
+
+SOLID = set('abcdefghijklm')
+DECORATIONS = set(DECORATION_SIZE)
+LEGEND = SOLID | DECORATIONS | set('.pz+so789nt12345')
+
+
+class MapFault(Exception):
+    pass
+
+
+def covered(start, extent):
+    """Cells a world range covers: from start // 48 while index < (start + extent) / 48."""
+    first = int(start // CELL)
+    last = first
+    while (last + 1) < (start + extent) / CELL:
+        last += 1
+    return range(first, last + 1)
+
+
+class Checker:
+    def __init__(self, level, lines):
+        self.level = level
+        self.lines = lines
+        self.width = len(lines[1]) if len(lines) > 1 else 0
+
+    def fault(self, message):
+        raise MapFault(f"level {self.level}: {message}")
+
+    def cell(self, r, c):
+        if 0 <= r < len(self.lines) and 0 <= c < self.width and c < len(self.lines[r]):
+            return self.lines[r][c]
+        return '.'
+
+    def solid(self, r, c):
+        return self.cell(r, c) in SOLID
+
+    def cells_of(self, ch):
+        return [(r, c) for r, line in enumerate(self.lines) for c, x in enumerate(line[:self.width]) if x == ch]
+
+    def run_all(self, counts=True):
+        self.dimensions()
+        self.characters()
+        if counts:
+            self.counts()
+        if self.level == 2:
+            self.excerpt()
+        self.enemies()
+        self.start_floor()
+        self.placements()
+        self.decorations()
+        self.enclosed()
+
+    def dimensions(self):
+        rows = ROWS[self.level]
+        if len(self.lines) != rows:
+            self.fault(f"{len(self.lines)} rows, expected {rows}")
+        long_rows = LONG_ROWS.get(self.level, {})
+        for r, line in enumerate(self.lines):
+            expected = long_rows.get(r, WIDTH)
+            if len(line) != expected:
+                self.fault(f"row {r} is {len(line)} long, expected {expected}")
+            if len(line) > WIDTH and set(line[WIDTH:]) != {'.'}:
+                self.fault(f"row {r} holds something beyond column {WIDTH - 1}")
+
+    def characters(self):
+        for r, line in enumerate(self.lines):
+            for c, ch in enumerate(line):
+                if ch not in LEGEND:
+                    self.fault(f"character '{ch}' at ({r}, {c}) is not in the legend")
+
+    def counts(self):
+        text = ''.join(line[:self.width] for line in self.lines)
+        for ch, expected in COUNTS[self.level].items():
+            found = text.count(ch)
+            if found != expected:
+                self.fault(f"{found} '{ch}' cells, expected {expected}")
+
+    def excerpt(self):
+        for dr, want in enumerate(EXCERPT):
+            r = EXCERPT_ROW + dr
+            got = self.lines[r][EXCERPT_COL:EXCERPT_COL + len(want)]
+            if got != want:
+                self.fault(f"excerpt row {r} reads '{got}', expected '{want}'")
+
+    def enemies(self):
+        for r, c in self.cells_of('4'):
+            row = self.lines[r][:self.width]
+            left = row.rfind('5', 0, c)
+            right = row.find('5', c)
+            if left < 0 or right < 0:
+                self.fault(f"enemy at ({r}, {c}) has no turn marker on both sides in its row")
+            if right - c < 2:
+                self.fault(f"enemy at ({r}, {c}) starts overlapping its right marker")
+            for x in range(left, right + 1):
+                if not self.solid(r + 1, x):
+                    self.fault(f"enemy at ({r}, {c}): no floor under column {x} of its walk")
+                if self.solid(r, x):
+                    self.fault(f"enemy at ({r}, {c}): its walk runs through a wall at column {x}")
+
+    def start_floor(self):
+        x, y = START[self.level]
+        cols = covered(x, BODY_W)
+        rows = covered(y, BODY_H)
+        for r in rows:
+            for c in cols:
+                if self.solid(r, c):
+                    self.fault(f"the start body overlaps solid ({r}, {c})")
+        floor = rows[-1] + 1
+        while not any(self.solid(floor, c) for c in cols):
+            floor += 1
+            if floor >= len(self.lines):
+                self.fault("no floor under the start position")
+        for r in range(floor - 3, floor):
+            for c in cols:
+                if self.cell(r, c) in 'nt0':
+                    self.fault(f"the start landing at floor row {floor} touches a hazard")
+        self.start_floor_row = floor
+
+    def placements(self):
+        rules = [
+            ('z', lambda r, c: self.solid(r + 1, c), "the door needs a floor directly below"),
+            ('s', lambda r, c: self.solid(r + 2, c) and not self.solid(r + 1, c),
+             "an obelisk stands two rows above the floor"),
+            ('2', lambda r, c: self.solid(r + 1, c), "a fire trap sits on a floor"),
+            ('n', lambda r, c: self.solid(r + 1, c), "deadly ground lies on a floor"),
+            ('1', self.lightning_ok, "a lightning trap hangs from a ceiling over five empty cells"),
+            ('3', self.ceiling_trap_ok, "a ceiling trap hangs from a ceiling over an empty 2x3 block"),
+            ('t', self.saw_ok, "the cell below a saw turns deadly: it must be empty or floor"),
+        ]
+        for ch, ok, why in rules:
+            for r, c in self.cells_of(ch):
+                if not ok(r, c):
+                    self.fault(f"'{ch}' at ({r}, {c}): {why}")
+
+    def lightning_ok(self, r, c):
+        return self.solid(r - 1, c) and all(self.cell(r + k, c) == '.' for k in range(1, 6))
+
+    def ceiling_trap_ok(self, r, c):
+        return self.solid(r - 1, c) and all(self.cell(r + k, c + d) == '.' for k in (1, 2, 3) for d in (0, 1))
+
+    def saw_ok(self, r, c):
+        below = self.cell(r + 1, c)
+        return below == '.' or below in SOLID
+
+    def decorations(self):
+        owner = {}
+        for r, line in enumerate(self.lines):
+            for c, ch in enumerate(line[:self.width]):
+                if ch not in DECORATIONS:
+                    continue
+                w, h = DECORATION_SIZE[ch]
+                for rr in range(r, r + h):
+                    for cc in range(c, c + w):
+                        if (rr, cc) in owner and not self.allowed_overlap(owner[(rr, cc)], (r, c)):
+                            o = owner[(rr, cc)]
+                            self.fault(f"decoration '{ch}' at ({r}, {c}) overlaps '{self.cell(*o)}' at {o}")
+                        owner[(rr, cc)] = (r, c)
+
+    def allowed_overlap(self, a, b):
+        # A pillar beside an arch, as in the patrol hall: the arcade repeats every nine columns.
+        pair = {self.cell(*a), self.cell(*b)}
+        return pair == {'A', 'M'}
+
+    def enclosed(self):
+        last = len(self.lines) - 1
+        for c in range(self.width):
+            if not (self.solid(0, c) and self.solid(last, c)):
+                self.fault(f"column {c} is open at the top or bottom edge of the map")
+        for r in range(len(self.lines)):
+            if not (self.solid(r, 0) and self.solid(r, self.width - 1)):
+                self.fault(f"row {r} is open at the left or right edge of the map")
+
+
+def check(level, lines, counts=True):
+    checker = Checker(level, lines)
+    checker.run_all(counts)
+    return checker
