@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace {
 
 using uitest::drawn;
@@ -29,12 +28,14 @@ protected:
 
     // Two points just inside opposite corners of a plate show the plate's texels, tinted.
     void expectPlate(const sf::Image& image, sf::FloatRect plate, sf::Vector2f scale, sf::Color tint) {
-        const sf::Vector2i offsets[] = {{5, 5}, {static_cast<int>(plate.width) - 5, static_cast<int>(plate.height) - 6}};
-        for (const sf::Vector2i offset : offsets) {
+        const sf::Vector2u offsets[] = {
+            {12, 12}, {static_cast<unsigned>(plate.width) - 12, static_cast<unsigned>(plate.height) - 12}};
+        for (const sf::Vector2u offset : offsets) {
             const sf::Color texel = panel.getPixel(static_cast<unsigned>((offset.x + 0.5f) / scale.x),
                                                    static_cast<unsigned>((offset.y + 0.5f) / scale.y));
             ASSERT_EQ(texel.a, 255) << "the plate art is opaque";
-            const unsigned x = static_cast<unsigned>(plate.left) + offset.x, y = static_cast<unsigned>(plate.top) + offset.y;
+            const unsigned x = static_cast<unsigned>(plate.left) + offset.x;
+            const unsigned y = static_cast<unsigned>(plate.top) + offset.y;
             EXPECT_TRUE(uitest::near(image.getPixel(x, y), uitest::tinted(texel, tint)))
                 << "at " << x << "," << y;
         }
@@ -71,7 +72,8 @@ TEST_F(LevelInterfaceOverlayTest, DeathPlateLightsOnlyWhileTheMouseIsOverIt) {
     // The red tint over black, away from everything else.
     const sf::Vector2u corner{30, 30};
     const sf::Vector2f tintScale{1920.f / panel.getSize().x, 1080.f / panel.getSize().y};
-    const sf::Color texel = panel.getPixel(static_cast<unsigned>(corner.x / tintScale.x), static_cast<unsigned>(corner.y / tintScale.y));
+    const sf::Color texel =
+        panel.getPixel(static_cast<unsigned>(corner.x / tintScale.x), static_cast<unsigned>(corner.y / tintScale.y));
     const sf::Color expected(static_cast<sf::Uint8>(texel.r * 225 / 255 * 60 / 255), 0, 0);
     EXPECT_TRUE(uitest::near(over.getPixel(corner.x, corner.y), expected, 3));
 
@@ -98,8 +100,7 @@ TEST_F(LevelInterfaceOverlayTest, CompletionLightsEarnedStarsFromTheLeft) {
             const unsigned x = 840 + 120 * i;
             const sf::Color under = panelOnly.getPixel(x, 540);
             // A dim star is black at alpha 70 over the panel.
-            const sf::Color dim(static_cast<sf::Uint8>(under.r * 185 / 255), static_cast<sf::Uint8>(under.g * 185 / 255),
-                                static_cast<sf::Uint8>(under.b * 185 / 255));
+            const sf::Color dim = uitest::tinted(under, {185, 185, 185});
             EXPECT_TRUE(uitest::near(image.getPixel(x, 540), c.lit[i] ? starCentre : dim)) << "star " << i;
         }
         for (int i = 0; i < 3; ++i)

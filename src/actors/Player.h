@@ -51,6 +51,8 @@ public:
     // One frame: move, collide, pose, draw. present false runs a frame's logic without drawing
     // (the level splits a long frame into several such steps and draws only the last).
     void update(float t, bool present = true);
+    // Draws the posture of the last update where it stands, with the shield while it lasts.
+    void present();
     void collide(int axis);
     bool hasHeadroom() const;
     bool canStand() const;
@@ -71,7 +73,9 @@ private:
     void openDoor();
     void blockAt(int axis, int r, int c);
     void animate(float t, bool present);
-    sf::Sprite& choosePosture();
+    sf::Sprite Player::*choosePosture();
     int wrapAnimation(int cycle);
     void playStep(float interval);
+
+    sf::Sprite Player::*posture = &Player::idleSprite;  // the one the last update showed
 };

@@ -86,8 +86,8 @@ void Player::animate(float t, bool present) {
         sprite->setPosition(at);
     if (velocityX > still) facingRight = true;
     if (velocityX < -still) facingRight = false;
-    sf::Sprite& posture = choosePosture();
-    if (present) window.draw(posture);
+    posture = choosePosture();
+    if (present) window.draw(this->*posture);
     if (shieldTime > 0) {
         shieldTime -= t * 400 / 1000000;
         shieldSprite.setPosition(at);
@@ -98,33 +98,38 @@ void Player::animate(float t, bool present) {
 }
 
 // The first posture whose condition holds; the shared clock wraps at that posture's cycle.
-sf::Sprite& Player::choosePosture() {
+sf::Sprite Player::*Player::choosePosture() {
     const bool moving = !(-still < velocityX && velocityX < still);
     if (crouching && !moving) {
         crouchSprite.setTextureRect(facingRight ? sf::IntRect(42, 52, 30, 30) : sf::IntRect(72, 52, -30, 30));
-        return crouchSprite;
+        return &Player::crouchSprite;
     }
     if (crouching) {
         playStep(60);
         crouchWalkSprite.setTextureRect(postureFrame(wrapAnimation(8), 52, 30, 40, velocityX > 0));
-        return crouchWalkSprite;
+        return &Player::crouchWalkSprite;
     }
     if (jumpAnimating) {
         if (animClock >= 3) jumpAnimating = false;
         jumpSprite.setTextureRect(postureFrame(static_cast<int>(animClock), 40, 41, 30, facingRight));
-        return jumpSprite;
+        return &Player::jumpSprite;
     }
     if (velocityY > 0) {
         fallSprite.setTextureRect(postureFrame(wrapAnimation(3), 40, 41, 30, facingRight));
-        return fallSprite;
+        return &Player::fallSprite;
     }
     if (!moving) {
         idleSprite.setTextureRect(postureFrame(wrapAnimation(10), 40, 41, 30, facingRight));
-        return idleSprite;
+        return &Player::idleSprite;
     }
     runSprite.setTextureRect(postureFrame(wrapAnimation(10), 40, 41, 30, velocityX > 0));
     playStep(50);
-    return runSprite;
+    return &Player::runSprite;
+}
+
+void Player::present() {
+    window.draw(this->*posture);
+    if (shieldTime > 0) window.draw(shieldSprite);
 }
 
 int Player::wrapAnimation(int cycle) {

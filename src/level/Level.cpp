@@ -128,27 +128,31 @@ void Level::followPlayer() {
 void Level::runningFrame(float t) {
     const WorldSteps steps = splitFrame(t);
     for (int i = 0; i < steps.count; ++i) {
-        const bool last = i + 1 == steps.count;
-        // Once the player dies or finishes mid-frame the world stands; the last step only draws.
-        const bool frozen = player.dead || completed;
-        if (frozen && !last) continue;
-        worldStep(frozen ? 0.0f : steps.size, last, frozen);
+        // Once the player dies or finishes mid-frame the world stands; the frame only shows it.
+        if (player.dead || completed) {
+            presentWorld();
+            return;
+        }
+        worldStep(steps.size, i + 1 == steps.count);
     }
 }
 
-void Level::worldStep(float t, bool present, bool frozen) {
-    if (!frozen) player.readInput();
+void Level::worldStep(float t, bool present) {
+    player.readInput();
     advanceClocks(t);
     drawMap(present);
     player.update(t, present);
     for (Enemy& enemy : enemies) {
-        if (frozen) {
-            enemy.present();
-            continue;
-        }
         enemy.update(t, present);
         touchEnemy(enemy);
     }
+}
+
+// Draws the map, the player and the enemies as the last step left them, moving nothing.
+void Level::presentWorld() {
+    drawMap(true);
+    player.present();
+    for (Enemy& enemy : enemies) enemy.present();
 }
 
 void Level::touchEnemy(const Enemy& enemy) {

@@ -35,7 +35,8 @@ private:
     void playingFrame(float dt);
     void followPlayer();
     void runningFrame(float t);
-    void worldStep(float t, bool present, bool frozen);
+    void worldStep(float t, bool present);
+    void presentWorld();
     void touchEnemy(const Enemy& enemy);
     void advanceClocks(float t);
     void firstPassCell(int r, int c, sf::Vector2f at, bool present);

@@ -9,7 +9,7 @@ namespace {
 
 struct Decoration {
     char cell;
-    void (*paint)(Canvas&, sf::IntRect);
+    void (*paint)(Canvas&);
 };
 
 const Decoration decorations[] = {
@@ -24,6 +24,8 @@ const Decoration decorations[] = {
 void paintDecorations(Canvas& sheet) {
     for (const Decoration& decoration : decorations) {
         const TileRect* rect = findTileRect(decoration.cell);
-        decoration.paint(sheet, {rect->left, rect->top, rect->width, rect->height});
+        Canvas picture(rect->width, rect->height);
+        decoration.paint(picture);
+        sheet.paste(picture, rect->left, rect->top);
     }
 }

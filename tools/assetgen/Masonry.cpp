@@ -11,7 +11,7 @@ sf::Color brickTone(const BrickLayout& layout, int bx, int by, bool darkBrick, s
     const pal::Ramp& r = layout.ramp;
     if (by == 1 || bx == 1) return darkBrick ? r.mid : r.light;
     if (by == layout.brickHeight - 1 || bx == layout.brickWidth - 1) return r.dark;
-    if (speckle % 11 == 0) return r.dark;
+    if (layout.speckleEvery > 0 && speckle % layout.speckleEvery == 0) return r.dark;
     return darkBrick ? r.dark : r.mid;
 }
 

@@ -11,9 +11,9 @@ namespace {
 
 constexpr int cell = 16;
 
-const BrickLayout wallBricks{8, 4, pal::stoneRamp, pal::stone0, 11};
-const BrickLayout ceilingBricks{8, 4, pal::darkStoneRamp, pal::ink, 12};
-const BrickLayout footingBlocks{16, 8, pal::darkStoneRamp, pal::ink, 13};
+const BrickLayout wallBricks{8, 4, pal::stoneRamp, pal::stone0, 11, 11};
+const BrickLayout ceilingBricks{8, 4, pal::darkStoneRamp, pal::ink, 12, 11};
+const BrickLayout footingBlocks{16, 8, pal::darkStoneRamp, pal::ink, 13, 9};
 
 // The lit walking surface shared by every floor piece.
 void paintFloorTop(Canvas& c, int x, int y) {
@@ -23,7 +23,7 @@ void paintFloorTop(Canvas& c, int x, int y) {
 }
 
 void paintFlagstones(Canvas& c, int x, int y) {
-    paintBricks(c, {x, y + 4, cell, 12}, {8, 6, pal::stoneRamp, pal::stone0, 21});
+    paintBricks(c, {x, y + 4, cell, 12}, {8, 6, pal::stoneRamp, pal::stone0, 21, 13});
     for (int i = 0; i < cell; ++i)
         if (hashOf(i, 0, 5) % 3 == 0) c.plot(x + i, y + 4, pal::stone1);  // the lip's shadow
 }
@@ -99,7 +99,7 @@ void paintLedge(Canvas& c, int x, int y) {
 void paintFoundation(Canvas& c, int x, int y) { paintBricks(c, {x, y, cell, cell}, footingBlocks); }
 
 void paintWallFooting(Canvas& c, int x, int y) {
-    paintBricks(c, {x, y + 4, cell, 12}, {16, 6, pal::darkStoneRamp, pal::ink, 14});
+    paintBricks(c, {x, y + 4, cell, 12}, {16, 6, pal::darkStoneRamp, pal::ink, 14, 9});
     paintFloorTop(c, x, y);
 }
 

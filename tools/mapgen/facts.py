@@ -160,6 +160,7 @@ class Checker:
             ('z', lambda r, c: self.solid(r + 1, c), "the door needs a floor directly below"),
             ('s', lambda r, c: self.solid(r + 2, c) and not self.solid(r + 1, c),
              "an obelisk stands two rows above the floor"),
+            ('s', self.respawn_ok, "the player comes back beside an obelisk: keep three columns clear"),
             ('2', lambda r, c: self.solid(r + 1, c), "a fire trap sits on a floor"),
             ('n', lambda r, c: self.solid(r + 1, c), "deadly ground lies on a floor"),
             ('1', self.lightning_ok, "a lightning trap hangs from a ceiling over five empty cells"),
@@ -170,6 +171,11 @@ class Checker:
             for r, c in self.cells_of(ch):
                 if not ok(r, c):
                     self.fault(f"'{ch}' at ({r}, {c}): {why}")
+
+    def respawn_ok(self, r, c):
+        # The body comes back with its top 30 px above the obelisk's cell, over three columns.
+        return all(not self.solid(rr, cc) and self.cell(rr, cc) not in 'nt3'
+                   for rr in (r - 1, r, r + 1) for cc in (c, c + 1, c + 2))
 
     def lightning_ok(self, r, c):
         return self.solid(r - 1, c) and all(self.cell(r + k, c) == '.' for k in range(1, 6))

@@ -58,11 +58,11 @@ def first_jumps(cv):
     put_all(cv, arc(GROUND, 29, 35))
     cv.wall(135, 38, 137, 42)
     put_all(cv, line(133, 39, 41))
-    platform(cv, 132, 45, 49)
-    item(cv, 131, 47, 'o')
-    put_all(cv, [(130, 46), (130, 48)])
+    platform(cv, 132, 46, 50)
+    item(cv, 131, 48, 'o')
+    put_all(cv, [(130, 47), (130, 49)])
     fires(cv, GROUND, [54])
-    put_all(cv, [(136, 51), (136, 57)])
+    put_all(cv, [(136, 57)])
     checkpoint(cv, GROUND, 59)
     deco(cv, 130, 24, 'Q')
     deco(cv, 129, 52, 'X')
@@ -78,10 +78,8 @@ def pit_hall(cv):
     put_all(cv, arc(GROUND, 84, 92))
     put_all(cv, [(136, 69), (136, 81)])
     cv.wall(135, 93, 137, 96)
-    put_all(cv, [(133, 94), (133, 96)])
-    platform(cv, 132, 98, 101)
-    item(cv, 131, 100, '+')
-    put_all(cv, [(130, 98)])
+    put_all(cv, [(133, 93)])
+    item(cv, 131, 95, '+')
     deco(cv, 128, 67, 'V')
     deco(cv, 128, 80, 'V')
     deco(cv, 129, 70, 'B')
@@ -104,11 +102,13 @@ def saw_corridor(cv):
 def guard_hall(cv):
     """Columns 148-199: the first patrol, ledges to dodge it, then a low passage with two ceiling
     traps and a speed charm before it."""
+    cv.carve(122, 148, 127, 175)        # a taller hall: room to jump between the ledges
+    cv.carve(124, 176, 127, 182)
     cv.wall(135, 149, 137, 151)
     patrol(cv, GROUND, 154, 178, [166])
     platform(cv, 132, 155, 159)
     platform(cv, 132, 166, 170)
-    platform(cv, 132, 177, 179)
+    platform(cv, 132, 176, 180)
     put_all(cv, [(130, 156), (130, 158), (130, 167), (130, 169), (127 + 1, 163)])
     put_all(cv, [(133, 150)])
     item(cv, 136, 181, '8')
@@ -151,7 +151,6 @@ def tower(cv):
     item(cv, 136, 268, '9')
     for row, c0, c1 in TOWER_STEPS[:-1:2]:
         put_all(cv, [(row - 2, c0 + 2)])
-    put_all(cv, line(136, 252, 258, 3))
     item(cv, 110, 268, 'o')
     item(cv, 100, 289, '+')
     put_all(cv, [(100, 287), (100, 291)])
@@ -191,25 +190,25 @@ def loft_and_saws(cv):
     saw(cv, GALLERY, 132)
     put_all(cv, [(114, 144), (114, 146), (114, 131), (114, 133)])
     put_all(cv, [(116, 151), (116, 138), (116, 127)])
-    cv.carve(96, 104, 105, 124)         # the loft; its floor is the gallery ceiling, row 106
-    cv.carve(106, 114, 106, 124)        # the way up through the ceiling
-    cv.wall(115, 116, 117, 119)
-    platform(cv, 112, 121, 124)
-    platform(cv, 109, 115, 118)
-    item(cv, 104, 106, '+')
-    item(cv, 104, 110, '9')
-    put_all(cv, [(104, 108), (104, 112), (113, 117), (110, 122), (107, 116)])
-    deco(cv, 97, 116, 'W')
+    cv.carve(97, 90, 106, 113)          # the loft, open above the gallery
+    cv.wall(116, 117, 117, 120)
+    platform(cv, 113, 110, 113)
+    platform(cv, 110, 103, 106)
+    platform(cv, 107, 90, 101)          # the loft floor
+    item(cv, 105, 92, '+')
+    item(cv, 105, 96, '9')
+    put_all(cv, [(105, 94), (105, 98), (114, 118), (111, 111), (108, 104)])
+    deco(cv, 98, 100, 'W')
 
 
 def gallery_west(cv):
     """Columns 40-99: fire traps, a shelf with the last extra life, an arcade on the wall."""
     fires(cv, GALLERY, [90, 91, 70, 71, 72])
     put_all(cv, [(116, 95), (116, 86), (116, 66), (116, 62), (113, 90), (113, 71)])
-    cv.wall(115, 80, 117, 83)
-    platform(cv, 112, 75, 78)
-    item(cv, 111, 76, 'o')
-    put_all(cv, [(113, 81), (110, 77)])
+    cv.wall(116, 84, 117, 86)
+    platform(cv, 113, 76, 79)
+    item(cv, 112, 77, 'o')
+    put_all(cv, [(114, 85), (111, 78)])
     item(cv, 116, 55, '9')
     put_all(cv, line(116, 42, 50, 4))
     for c in (44, 53):

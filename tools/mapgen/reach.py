@@ -188,10 +188,13 @@ class Reach:
         landings = []
         bottom = self.rows * CELL
         while positions and y < bottom:
+            if steer:
+                # The game moves sideways first, at the old height: a wall there stops the body.
+                rows = covered(y, 144.0)
+                moved = (positions << 1) | (positions >> 1)
+                positions |= moved & self.free(rows[0], rows[-1])
             vy += TICKS * GRAVITY
             y += vy * TICKS * 2
-            if steer:
-                positions = (positions | (positions << 1) | (positions >> 1)) & self.pos_full
             rows = covered(y, 144.0)
             r0, r1 = rows[0], rows[-1]
             if vy < 0:

@@ -1,0 +1,15 @@
+#include "Art.h"
+#include "TileSetParts.h"
+
+namespace art {
+
+// 0000.png: the level tile set and, in an otherwise unused corner, the menu and pause backdrop.
+Canvas tileSet() {
+    Canvas sheet(2656, 752);
+    paintSolidTiles(sheet);
+    paintDecorations(sheet);
+    paintNightCastle(sheet, {1160, 81, 134, 109});
+    return sheet;
+}
+
+}  // namespace art
