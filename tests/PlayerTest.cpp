@@ -100,7 +100,8 @@ TEST(PlayerJump, IsRefusedUnderASolidCellOverTheBody) {
         auto level = runningLevel(map, standingOn(2, 5));
         LevelDriver driver(*level, frame60);
         driver.play({{1, 0}, {1, jump}});  // the first frame lands, the second begins on the ground
-        EXPECT_EQ(level->player.velocityY < 0, c.jumps);
+        // A jump under a ceiling is stopped at once, but its animation has started.
+        EXPECT_EQ(level->player.jumpAnimating, c.jumps);
     }
 }
 

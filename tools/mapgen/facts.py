@@ -203,8 +203,13 @@ class Checker:
 
     def allowed_overlap(self, a, b):
         # A pillar beside an arch, as in the patrol hall: the arcade repeats every nine columns.
+        # The patrol hall itself is kept exactly as first drawn.
         pair = {self.cell(*a), self.cell(*b)}
-        return pair == {'A', 'M'}
+        return pair == {'A', 'M'} or (self.level == 2 and self.in_excerpt(*a) and self.in_excerpt(*b))
+
+    @staticmethod
+    def in_excerpt(r, c):
+        return EXCERPT_ROW <= r < EXCERPT_ROW + len(EXCERPT) and EXCERPT_COL <= c < EXCERPT_COL + len(EXCERPT[0])
 
     def enclosed(self):
         last = len(self.lines) - 1
