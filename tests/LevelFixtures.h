@@ -5,7 +5,6 @@
 
 #include <SFML/Audio/Sound.hpp>
 #include <SFML/Audio/SoundBuffer.hpp>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 
 using namespace leveltest;
 
@@ -170,9 +169,7 @@ TEST(PlayerJump, ApexAt60FramesPerSecond) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const float rise = apexAt60(c.crouched, c.boosted);
-        std::printf("[ apex     ] %s: %.2f px\n", c.name, rise);
-        EXPECT_NEAR(rise, c.rise, 2.0f);
+        EXPECT_NEAR(apexAt60(c.crouched, c.boosted), c.rise, 2.0f);
     }
 }
 

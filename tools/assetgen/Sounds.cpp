@@ -155,12 +155,14 @@ Samples shieldHum() {
     Random random(23);
     Samples out(frames(1.0));
     LowPass filter;
+    float spark = 0.0f;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = secondsAt(i);
         const float flutter = 0.75f + 0.25f * sine(7.0 * t);
         float s = 0.5f * saw(100.0 * t) + 0.3f * sine(200.0 * t) + 0.15f * pulse(300.0 * t, 0.5f);
-        s = filter.step(s, 1800.0f) * flutter;
-        if (random.range(0, 900) == 0) s += random.signedUnit();  // a crackle
+        if (random.range(0, 2500) == 0) spark = 1.0f;  // a crackle now and then
+        s = filter.step(s + spark * random.signedUnit() * 0.8f, 2400.0f) * flutter;
+        spark *= 0.995f;
         out[i] = s;
     }
     return finished(out, 0.4f, 0.03f);

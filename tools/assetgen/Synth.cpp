@@ -38,9 +38,21 @@ float adsr(float t, float held, float attack, float decay, float sustain, float 
     return level(held) * std::max(0.0f, 1.0f - (t - held) / release);
 }
 
+Phasor::Phasor(float frequency)
+    : cosStep(std::cos(2.0 * 3.14159265358979 * frequency / sampleRate)),
+      sinStep(std::sin(2.0 * 3.14159265358979 * frequency / sampleRate)) {}
+
+float Phasor::next() {
+    const float value = static_cast<float>(-im);
+    const double r = re * cosStep - im * sinStep;
+    im = re * sinStep + im * cosStep;
+    re = r;
+    return value;
+}
+
 float LowPass::step(float input, float cutoff) {
-    const float a = 1.0f - std::exp(-tau * cutoff / sampleRate);
-    state += a * (input - state);
+    if (cutoff != lastCutoff) coefficient = 1.0f - std::exp(-tau * cutoff / sampleRate), lastCutoff = cutoff;
+    state += coefficient * (input - state);
     return state;
 }
 

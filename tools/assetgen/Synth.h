@@ -28,6 +28,16 @@ float strike(float t, float attack, float decay);
 // Attack, decay to a sustain level, release after `held` seconds.
 float adsr(float t, float held, float attack, float decay, float sustain, float release);
 
+// A sine by rotation instead of by std::sin: cheap for long ringing partials.
+class Phasor {
+public:
+    explicit Phasor(float frequency);
+    float next();
+
+private:
+    double cosStep, sinStep, re = 0.0, im = -1.0;  // starts at sin(0) = 0, rising
+};
+
 // One-pole low-pass; `cutoff` may change from sample to sample.
 class LowPass {
 public:
@@ -35,6 +45,7 @@ public:
 
 private:
     float state = 0.0f;
+    float lastCutoff = -1.0f, coefficient = 0.0f;  // the coefficient costs an exp: keep it while the cutoff holds
 };
 
 // Chamberlin state-variable filter: a band-pass whose centre can sweep.
