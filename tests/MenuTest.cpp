@@ -357,22 +357,26 @@ TEST_F(MenuTest, OptionsScreenDrawsBarBoxesAndPlates) {
 
 TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
     menu.screen = MenuScreen::Levels;
-    setBestStars(2, 0, 0);  // level 1 has two stars, level 2 is open, level 3 locked
-    input.mouse = {800, 440};  // over the locked level: no light
+    setBestStars(2, 0, 0);  // level 1 has two stars, level 2 is open with none, level 3 is locked
     const sf::Image image = drawn();
     image.saveToFile("/tmp/menu-levels.png");
-    // Star centres sit 47.2 px apart, 78.7 px under the button centres.
-    const unsigned starY = 540 + 79;
-    const sf::Color lit = image.getPixel(200 - 47, starY), faint = image.getPixel(200 + 47, starY);
-    EXPECT_EQ(image.getPixel(200, starY), lit);
-    EXPECT_GT(lit.r + lit.g + lit.b, faint.r + faint.g + faint.b + 100);
-    EXPECT_EQ(image.getPixel(500 + 47, starY), faint);
-    EXPECT_NE(image.getPixel(800 + 47, starY), faint);  // a locked level has no stars
-    EXPECT_NE(image.getPixel(800, 540), image.getPixel(500, 540));  // the lock covers the number
+    const auto brightness = [&](unsigned x, unsigned y) {
+        const sf::Color c = image.getPixel(x, y);
+        return c.r + c.g + c.b;
+    };
+    // Star j of level i is centred at (200 + 300 i + 47.2 (j - 1), 618.7): like points of like stars compare.
+    EXPECT_GT(brightness(153, 619), brightness(453, 619) + 200);     // left star: lit against faint
+    EXPECT_GT(brightness(200, 619), brightness(500, 619) + 200);     // middle star
+    EXPECT_EQ(image.getPixel(247, 630), image.getPixel(547, 630));   // right star faint on both
+    EXPECT_NE(image.getPixel(547, 630), image.getPixel(847, 630));   // a locked level has no stars
+    EXPECT_NE(image.getPixel(800, 500), image.getPixel(500, 500));   // but the lock
 
-    const sf::Color idle = image.getPixel(95, 440);
-    input.mouse = {200, 440};
-    EXPECT_NE(drawn().getPixel(95, 440), idle);
+    const auto pixelUnder = [&](sf::Vector2i mouse, unsigned x) {
+        input.mouse = mouse;
+        return drawn().getPixel(x, 460);
+    };
+    EXPECT_LT(pixelUnder({200, 460}, 110).r, image.getPixel(110, 460).r);  // an open level lights up
+    EXPECT_EQ(pixelUnder({800, 460}, 710), image.getPixel(710, 460));      // a locked one never does
 }
 
 // "Quit" closes the one window every test draws into, so a child copy of this binary clicks it.

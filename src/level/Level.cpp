@@ -111,7 +111,7 @@ void Level::playingFrame(float dt) {
     followPlayer();
     const float t = dt / 400;
     if (!ui.paused && ui.storyDone)
-        runningFrame(t);
+        runningFrame(t, true);
     else if (ui.paused)
         player.shieldSound.pause();
     ui.update(t);
@@ -125,16 +125,22 @@ void Level::followPlayer() {
                                  static_cast<double>(window.height) / 7.2);
 }
 
-void Level::runningFrame(float t) {
+void Level::runningFrame(float t, bool present) {
     const WorldSteps steps = splitFrame(t);
     for (int i = 0; i < steps.count; ++i) {
         // Once the player dies or finishes mid-frame the world stands; the frame only shows it.
         if (player.dead || completed) {
-            presentWorld();
+            if (present) presentWorld();
             return;
         }
-        worldStep(steps.size, i + 1 == steps.count);
+        worldStep(steps.size, present && i + 1 == steps.count);
     }
+}
+
+void Level::simulateFrame(float dt) {
+    if (player.dead || completed) return;
+    followPlayer();
+    runningFrame(dt / 400, false);
 }
 
 void Level::worldStep(float t, bool present) {

@@ -26,6 +26,10 @@ public:
     void stopTheme();
     void applyVolume();
 
+    // A running frame's world part without drawing: camera, input, clocks, traps, player, enemies.
+    // It runs the same steps as update, so a search can try inputs quickly.
+    void simulateFrame(float dt);
+
     // Visits the cells in view in two passes, running the trap cycles; draws them when present.
     void drawMap(bool present);
 
@@ -34,7 +38,7 @@ private:
     void scanMap();
     void playingFrame(float dt);
     void followPlayer();
-    void runningFrame(float t);
+    void runningFrame(float t, bool present);
     void worldStep(float t, bool present);
     void presentWorld();
     void touchEnemy(const Enemy& enemy);

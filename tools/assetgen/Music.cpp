@@ -85,7 +85,7 @@ Samples pluckVoice(const Note& n) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const std::size_t k = i % period;
         const float next = 0.5f * (line[k] + line[(k + 1) % period]) * 0.996f;
-        out[i] = line[k] * n.velocity * adsr(secondsAt(i), static_cast<float>(n.length), 0.002f, 10.0f, 1.0f, 0.3f);
+        out[i] = line[k] * n.velocity * gate(secondsAt(i), static_cast<float>(n.length), 0.002f, 0.3f);
         line[k] = next;
     }
     return out;
@@ -97,7 +97,7 @@ Samples padVoice(const Note& n) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = secondsAt(i);
         const float s = saw(n.frequency * 0.997 * t) + saw(n.frequency * 1.003 * t) + 0.5f * triangle(n.frequency * 0.5 * t);
-        out[i] = filter.step(s, 900.0f) * adsr(t, static_cast<float>(n.length), 0.5f, 1.0f, 0.8f, 0.9f) * n.velocity;
+        out[i] = filter.step(s, 900.0f) * gate(t, static_cast<float>(n.length), 0.5f, 0.9f) * n.velocity;
     }
     return out;
 }

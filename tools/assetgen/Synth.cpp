@@ -28,6 +28,12 @@ float strike(float t, float attack, float decay) {
     return std::exp(-(t - attack) / decay);
 }
 
+float gate(float t, float held, float attack, float release) {
+    if (t < 0.0f) return 0.0f;
+    const float rise = t < attack ? t / attack : 1.0f;
+    return t < held ? rise : rise * std::max(0.0f, 1.0f - (t - held) / release);
+}
+
 float adsr(float t, float held, float attack, float decay, float sustain, float release) {
     auto level = [&](float at) {
         if (at < attack) return at / attack;

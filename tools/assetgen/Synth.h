@@ -25,6 +25,8 @@ float noteFrequency(float midi);
 
 // A linear rise over `attack` seconds, then an exponential fall with time constant `decay`.
 float strike(float t, float attack, float decay);
+// Full level between a linear attack and a linear release that starts after `held` seconds.
+float gate(float t, float held, float attack, float release);
 // Attack, decay to a sustain level, release after `held` seconds.
 float adsr(float t, float held, float attack, float decay, float sustain, float release);
 

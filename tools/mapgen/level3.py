@@ -153,7 +153,7 @@ def well(cv):
     fires(cv, 63, [273])
     cv.put(52, 286, '3')
     for row, c0, c1 in WELL:
-        put_all(cv, [(row - 2, c0 if c0 > 280 else c1)])
+        put_all(cv, [(row - 2, c1)])
     deco(cv, 34, 290, 'Q')
 
 
@@ -221,13 +221,13 @@ def crypt(cv):
     """Floor row 96, columns 29-135, walked west: two guards between fire, lightning, a ceiling
     trap in a low passage."""
     checkpoint(cv, CRYPT, 105)
-    item(cv, 95, 100, '7')
+    item(cv, 95, 114, '7')
     patrol(cv, CRYPT, 60, 92, [70, 82])
     fires(cv, CRYPT, [66, 87, 55])
     put_all(cv, [(94, 97), (92, 76), (92, 64), (94, 58)])
     lintel_lightning(cv, 85, CRYPT, 50)
-    saw(cv, CRYPT, 110)
-    put_all(cv, [(92, 109), (92, 111)])
+    saw(cv, CRYPT, 100)
+    put_all(cv, [(92, 99), (92, 101)])
     cv.wall(86, 33, 91, 45)
     crusher(cv, CRYPT, 38)
     put_all(cv, [(94, 47), (94, 42), (94, 35)])
@@ -259,11 +259,11 @@ def vault(cv):
     cv.wall(113, 58, 118, 80)
     for c in (64, 73):
         crusher(cv, VAULT, c)
-    fires(cv, VAULT, [90, 91, 110, 111, 130])
+    fires(cv, VAULT, [90, 91, 110, 111, 130, 170])
     put_all(cv, line(121, 45, 55, 5) + [(121, 68), (121, 77)] + line(121, 95, 105, 5) + line(121, 116, 128, 4))
     item(cv, 118, 150, 'o')
     cv.wall(120, 148, 122, 152)
-    put_all(cv, line(121, 160, 184, 4))
+    put_all(cv, line(121, 160, 168, 4) + line(121, 173, 185, 3) + [(119, 147), (119, 153)])
     door(cv, VAULT, 190)
     deco(cv, 113, 182, 'W')
     deco(cv, 113, 100, 'E')
