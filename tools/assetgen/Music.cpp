@@ -130,9 +130,10 @@ Samples leadVoice(const Note& n) {
 Samples stabVoice(const Note& n) {
     Samples out(frames(n.length + 0.1));
     LowPass filter;
+    Decay sweep(1800.0f, 0.08f), level(n.velocity, 0.09f);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = secondsAt(i);
-        out[i] = filter.step(saw(n.frequency * t), 1800.0f * std::exp(-t / 0.08f) + 300.0f) * strike(t, 0.003f, 0.09f) * n.velocity;
+        const float t = secondsAt(i), rise = std::min(1.0f, t / 0.003f);
+        out[i] = filter.step(saw(n.frequency * t), sweep.next() + 300.0f) * level.next() * rise;
     }
     return out;
 }
@@ -140,10 +141,10 @@ Samples stabVoice(const Note& n) {
 Samples kickVoice(const Note& n) {
     Samples out(frames(0.3));
     double phase = 0.0;
+    Decay drop(90.0f, 0.03f), level(n.velocity, 0.09f);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = secondsAt(i);
-        phase += (45.0f + 90.0f * std::exp(-t / 0.03f)) / sampleRate;
-        out[i] = sine(phase) * strike(t, 0.001f, 0.09f) * n.velocity;
+        phase += (45.0f + drop.next()) / sampleRate;
+        out[i] = sine(phase) * level.next() * std::min(1.0f, secondsAt(i) / 0.001f);
     }
     return out;
 }
@@ -152,11 +153,13 @@ Samples noiseVoice(const Note& n, float decay, float tone, std::uint32_t seed) {
     Random random(seed);
     Samples out(frames(decay * 6.0f));
     float previous = 0.0f;
+    Decay level(n.velocity, decay);
+    Phasor body(190.0f);
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = secondsAt(i), white = random.signedUnit();
+        const float white = random.signedUnit();
         const float bright = white - previous;  // a first difference tilts the noise upwards
         previous = white;
-        out[i] = (bright + tone * sine(190.0 * t)) * strike(t, 0.001f, decay) * n.velocity;
+        out[i] = (bright + tone * body.next()) * level.next() * std::min(1.0f, secondsAt(i) / 0.001f);
     }
     return out;
 }
@@ -175,7 +178,7 @@ Samples loop(Samples track, double length) {
     track.resize(std::max(track.size(), end), 0.0f);
     for (std::size_t i = end; i < track.size(); ++i) track[i - end] += track[i];
     track.resize(end);
-    finish(track, 0.4f, 0.005f);
+    finish(track, 0.3f, 0.005f);
     return track;
 }
 

@@ -100,7 +100,7 @@ Samples hit() {
     Samples out = glide(150.0f, 38.0f, 0.3f, 0.6f, 0.002f, 0.16f);
     for (float& s : out) s = std::tanh(2.5f * s);
     mix(out, lowPassed(noiseBurst(0.35f, 0.001f, 0.07f, 11), 3000.0f, 300.0f), 0, 0.8f);
-    return finished(out, 0.89f, 0.01f);
+    return finished(out, 0.88f, 0.01f);
 }
 
 // Two rising bubbles, the second smaller and higher.

@@ -56,9 +56,18 @@ float Phasor::next() {
     return value;
 }
 
+Decay::Decay(float level, float timeConstant)
+    : level(level), factor(std::exp(-1.0f / (timeConstant * sampleRate))) {}
+
+float Decay::next() {
+    const float value = level;
+    level *= factor;
+    return value;
+}
+
 float LowPass::step(float input, float cutoff) {
-    if (cutoff != lastCutoff) coefficient = 1.0f - std::exp(-tau * cutoff / sampleRate), lastCutoff = cutoff;
-    state += coefficient * (input - state);
+    const float x = tau * cutoff / sampleRate;
+    state += x / (1.0f + x) * (input - state);  // close to 1 - exp(-x) over the audible range
     return state;
 }
 
@@ -90,13 +99,17 @@ void blockDc(Samples& sound) {
     for (float& s : sound) s -= mean;
 }
 
+// A raised-cosine fade at both ends; the offset the fade leaves is taken out in the window's
+// shape, so the ends stay exactly at zero.
 void fadeEnds(Samples& sound, float seconds) {
     const std::size_t length = std::min(frames(seconds), sound.size() / 2);
-    for (std::size_t i = 0; i < length; ++i) {
-        const float gain = 0.5f - 0.5f * std::cos(pi * static_cast<float>(i) / length);
-        sound[i] *= gain;
-        sound[sound.size() - 1 - i] *= gain;
-    }
+    std::vector<float> window(sound.size(), 1.0f);
+    for (std::size_t i = 0; i < length; ++i)
+        window[i] = window[sound.size() - 1 - i] = 0.5f - 0.5f * std::cos(pi * static_cast<float>(i) / length);
+    double sum = 0.0, weight = 0.0;
+    for (std::size_t i = 0; i < sound.size(); ++i) sound[i] *= window[i], sum += sound[i], weight += window[i];
+    const float offset = static_cast<float>(sum / std::max(weight, 1.0));
+    for (std::size_t i = 0; i < sound.size(); ++i) sound[i] -= offset * window[i];
 }
 
 }  // namespace

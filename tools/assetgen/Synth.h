@@ -47,7 +47,16 @@ public:
 
 private:
     float state = 0.0f;
-    float lastCutoff = -1.0f, coefficient = 0.0f;  // the coefficient costs an exp: keep it while the cutoff holds
+};
+
+// An exponential fall kept as a running product, for voices that would call exp per sample.
+class Decay {
+public:
+    Decay(float level, float timeConstant);
+    float next();
+
+private:
+    float level, factor;
 };
 
 // Chamberlin state-variable filter: a band-pass whose centre can sweep.

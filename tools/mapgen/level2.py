@@ -119,10 +119,9 @@ def great_pit(cv):
     put_all(cv, [(95, c) for c in STONES[2::2]])
     put_all(cv, [(91, 150), (91, 177), (91, 205)])
     item(cv, 91, 163, 'o')
-    deco(cv, 88, 148, 'A')
-    deco(cv, 88, 149, 'M')
-    deco(cv, 88, 176, 'A')
-    deco(cv, 88, 177, 'M')
+    for c in range(147, 203, 9):        # the patrol hall's arcade carries on over the pit
+        deco(cv, 94, c, 'A')
+        deco(cv, 94, c + 1, 'M')
 
 
 STOREYS = (97, 85, 73, 61, 49)
