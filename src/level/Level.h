@@ -3,6 +3,7 @@
 #include "actors/Player.h"
 #include "interface/LevelInterface.h"
 #include "level/Scene.h"
+#include "level/SpriteBatch.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <vector>
@@ -13,6 +14,16 @@ public:
     Player player;
     std::vector<Enemy> enemies;
     LevelInterface ui;
+
+    // How the map is drawn. The defaults are the fast path; the others stay for the benchmarks and
+    // for the tests that prove both paths give the same pixels and the same map.
+    struct MapDrawing {
+        bool byRange = true;   // visit only the rows and columns in view, not every cell
+        bool batched = true;   // draw runs of sprites that share a texture in one call
+        SpriteBatch batch;
+        int cellsVisited = 0;  // in the last drawMap
+        int textsDrawn = 0;
+    } mapDrawing;
 
     Level(TileMap map, sf::Vector2f start, int index);
 
@@ -48,4 +59,5 @@ private:
     void runLightning(int r, int c);
     void runCeilingTrap(int r, int c);
     void drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present);
+    void drawText(const sf::Text& text);
 };

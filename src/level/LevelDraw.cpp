@@ -43,11 +43,17 @@ Span visibleSpan(float camera, float extent, int count) {
 void Level::draw() { drawMap(true); }
 
 void Level::drawMap(bool present) {
-    const Span rows = visibleSpan(cameraY, window.height, mapRows);
-    const Span columns = visibleSpan(cameraX, window.width, mapWidth);
+    mapDrawing.cellsVisited = 0;
+    mapDrawing.textsDrawn = 0;
+    mapDrawing.batch.resetCounters();
+    // Every cell may be visited (the old path) or only the span in view: the same cells pass.
+    const Span rows = mapDrawing.byRange ? visibleSpan(cameraY, window.height, mapRows) : Span{0, mapRows};
+    const Span columns = mapDrawing.byRange ? visibleSpan(cameraX, window.width, mapWidth) : Span{0, mapWidth};
     for (int pass = 0; pass < 2; ++pass)
         for (int r = rows.first; r < rows.last; ++r)
             for (int c = columns.first; c < columns.last; ++c) {
+                if (!inView(r, cameraY, window.height) || !inView(c, cameraX, window.width)) continue;
+                ++mapDrawing.cellsVisited;
                 const sf::Vector2f at(static_cast<float>(c * 16 * pixelScale) - cameraX,
                                       static_cast<float>(r * 16 * pixelScale) - cameraY);
                 if (pass == 0)
@@ -55,11 +61,22 @@ void Level::drawMap(bool present) {
                 else
                     secondPassCell(r, c, at, present);
             }
+    mapDrawing.batch.flush(window);
 }
 
 void Level::drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present) {
     sprite.setPosition(at);
-    if (present) window.draw(sprite);
+    if (!present) return;
+    if (mapDrawing.batched)
+        mapDrawing.batch.add(sprite, window);
+    else
+        window.draw(sprite);
+}
+
+void Level::drawText(const sf::Text& text) {
+    mapDrawing.batch.flush(window);  // the text keeps its place in the painter's order
+    window.draw(text);
+    ++mapDrawing.textsDrawn;
 }
 
 void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
@@ -97,7 +114,7 @@ void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
             doorText.setString(std::to_string(player.keys) + " / " + std::to_string(requiredKeys) + " keys found.");
             drawSprite(doorSprite, sf::Vector2f(at.x, at.y - 80), present);
             doorText.setPosition(at.x, at.y - 100);
-            if (present) window.draw(doorText);
+            if (present) drawText(doorText);
             break;
         case 'p':
             f = wrapClock(diamondClock, 5);

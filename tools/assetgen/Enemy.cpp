@@ -48,7 +48,7 @@ void drawLegs(Sketch& s, const Step& step, float bodyY) {
 
 void drawTail(Sketch& s, const Step& step, float bodyY) {
     const sf::Vector2f root{9.0f, bodyY + 3.0f}, bend{4.5f, bodyY + 1.5f + step.swing},
-        tip{3.0f, bodyY - 2.5f + step.swing};
+        tip{4.0f, bodyY - 2.5f + step.swing};
     s.capsule(root, bend, 1.3f, Tail);
     s.capsule(bend, tip, 1.0f, Tail);
     s.polygon({{tip.x - 2.2f, tip.y + 0.5f}, {tip.x, tip.y - 2.8f}, {tip.x + 2.2f, tip.y + 0.5f}, {tip.x, tip.y + 1.5f}},
@@ -94,7 +94,7 @@ Canvas enemyStrip() {
         const sf::IntRect box = s.bounds();
         const int shift = 22 - (box.top + box.height - 1);
         const sf::IntRect frame(f * 48 + 11, 18, 32, 32);
-        s.render(out, {frame.left, frame.top + shift}, frame, impRamps());
+        s.render(out, {frame.left + 1, frame.top + shift}, frame, impRamps());
     }
     return out;
 }

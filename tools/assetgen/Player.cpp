@@ -37,6 +37,7 @@ const std::vector<pal::Ramp>& playerRamps() {
 
 // Angles in radians: limbs from straight down, forward (the facing side) positive.
 struct Stance {
+    float hipX = 14.0f;  // where the figure stands across its frame
     float lean = 0.0f;
     float frontThigh = 0.0f, frontKnee = 0.0f, backThigh = 0.0f, backKnee = 0.0f;
     float frontArm = 0.0f, frontElbow = 0.0f, backArm = 0.0f, backElbow = 0.0f;
@@ -123,7 +124,7 @@ Sketch drawFigure(const Stance& stance, sf::Vector2f hip, int sketchHeight) {
 // Paints one frame with the figure's lowest outline pixel on the frame's bottom row.
 void paintFrame(Canvas& out, sf::IntRect frame, const Stance& stance) {
     const int sketchHeight = 70;
-    const Sketch s = drawFigure(stance, {14.0f, 40.0f}, sketchHeight);
+    const Sketch s = drawFigure(stance, {stance.hipX, 40.0f}, sketchHeight);
     const sf::IntRect box = s.bounds();
     const int shift = frame.height - 2 - (box.top + box.height - 1);
     s.render(out, {frame.left, frame.top + shift}, frame, playerRamps());
@@ -156,9 +157,9 @@ Stance idleStance(int f) {
 Stance runStance(int f) {
     const float p = f * tau / 10.0f;
     Stance s;
-    s.lean = 0.2f;
-    s.frontThigh = 0.75f * std::sin(p), s.frontKnee = 0.2f + 1.3f * std::max(0.0f, std::cos(p));
-    s.backThigh = -0.75f * std::sin(p), s.backKnee = 0.2f + 1.3f * std::max(0.0f, -std::cos(p));
+    s.hipX = 15.0f, s.lean = 0.2f;
+    s.frontThigh = 0.68f * std::sin(p), s.frontKnee = 0.2f + 1.25f * std::max(0.0f, std::cos(p));
+    s.backThigh = -0.68f * std::sin(p), s.backKnee = 0.2f + 1.25f * std::max(0.0f, -std::cos(p));
     s.frontArm = -0.9f * std::sin(p), s.frontElbow = 1.4f;
     s.backArm = 0.9f * std::sin(p), s.backElbow = 1.4f;
     s.scarfLift = -0.25f, s.scarfPhase = p * 2.0f;
@@ -197,11 +198,11 @@ Stance fallStance(int f) {
 
 Stance crouchStance(float p) {
     Stance s;
-    s.lean = 0.5f;
-    s.frontThigh = 1.25f + 0.25f * std::sin(p), s.frontKnee = 2.25f + 0.35f * std::max(0.0f, std::cos(p));
-    s.backThigh = 0.95f - 0.25f * std::sin(p), s.backKnee = 2.2f + 0.35f * std::max(0.0f, -std::cos(p));
-    s.frontArm = 0.9f - 0.25f * std::sin(p), s.frontElbow = 0.7f;
-    s.backArm = 0.4f + 0.25f * std::sin(p), s.backElbow = 0.7f;
+    s.hipX = 12.0f, s.lean = 0.6f;
+    s.frontThigh = 1.45f + 0.2f * std::sin(p), s.frontKnee = 2.6f + 0.3f * std::max(0.0f, std::cos(p));
+    s.backThigh = 1.2f - 0.2f * std::sin(p), s.backKnee = 2.6f + 0.3f * std::max(0.0f, -std::cos(p));
+    s.frontArm = 0.6f - 0.2f * std::sin(p), s.frontElbow = 0.9f;
+    s.backArm = 0.3f + 0.2f * std::sin(p), s.backElbow = 0.8f;
     s.scarfLift = -0.55f, s.scarfPhase = p * 2.0f;
     return s;
 }

@@ -69,6 +69,7 @@ void paintPillarFlutes(Canvas& c, int x, int y, int top, int height) {
 void paintPillar(Canvas& c, int x, int y) { paintPillarFlutes(c, x, y, 0, cell); }
 
 void paintCapital(Canvas& c, int x, int y) {
+    paintWall(c, x, y);  // the wall shows beside the capital's narrower neck
     paintPillarFlutes(c, x, y, 10, 6);
     paintBlock(c, {x, y, cell, 4}, pal::stoneRamp, pal::ink);
     paintBlock(c, {x + 1, y + 4, cell - 2, 3}, pal::stoneRamp, pal::ink);

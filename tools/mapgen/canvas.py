@@ -25,6 +25,7 @@ class Canvas:
         self.rows = rows
         self.width = width
         self.grid = [[ROCK] * width for _ in range(rows)]
+        self.pictures = []  # (row, column, character) of every decoration placed
 
     # --- reading
     def at(self, r, c):
@@ -75,6 +76,22 @@ class Canvas:
             if self.at(r, c) != EMPTY:
                 raise ValueError(f"'{ch}' at ({r}, {c}) would replace '{self.at(r, c)}'")
             self.put(r, c, ch)
+
+    def decorate(self, r, c, ch):
+        self.put(r, c, ch)
+        self.pictures.append((r, c, ch))
+
+    def picture_fits(self, r, c, ch):
+        """A decoration fits where its whole picture falls on empty cells and on no other picture."""
+        w, h = DECORATION_SIZE[ch]
+        if any(self.at(rr, cc) != EMPTY or not (0 <= rr < self.rows and 0 <= cc < self.width)
+               for rr in range(r, r + h) for cc in range(c, c + w)):
+            return False
+        for pr, pc, pch in self.pictures:
+            pw, ph = DECORATION_SIZE[pch]
+            if pr < r + h and r < pr + ph and pc < c + w and c < pc + pw:
+                return False
+        return True
 
     # --- finishing
     def skin(self):

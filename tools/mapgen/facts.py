@@ -4,7 +4,7 @@ Every check raises MapFault with the level and the cell at fault; nothing is wri
 three maps pass.
 """
 
-from canvas import DECORATION_SIZE, is_solid
+from canvas import DECORATION_SIZE
 
 CELL = 48
 BODY_W, BODY_H = 100.8, 144.0

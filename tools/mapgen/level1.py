@@ -2,7 +2,7 @@
 pick-ups and reading the first traps.
 
 Route: the player drops into the entrance hall at the bottom left (floor row 141) and walks
-right along the lower halls (floor row 138): first hops and ledges, three pits of deadly
+right along the lower halls (floor row 138): first hops and a ledge, three pits of deadly
 ground, a corridor of saws and fire, the guard hall with one patrol and two ceiling traps, the
 lightning gate and a fire run. At the right end a tower is climbed to its top for the second
 key, and the upper gallery (floor row 118) leads back left, over two stepping-stone pits, past
@@ -11,8 +11,8 @@ Keys: in the pit hall, at the top of the tower, in the gallery loft.
 """
 
 from canvas import Canvas
-from parts import (arc, checkpoint, crusher, deco, door, fires, hall, item, lightning, line, patrol, pit,
-                   platform, put_all, saw)
+from parts import (arc, checkpoint, crusher, deco, door, dress, fires, hall, hang, item, lightning, line, patrol,
+                   pit, platform, put_all, saw, stand)
 
 ROWS, WIDTH = 143, 303
 GROUND = 138   # walkway of the lower halls
@@ -35,6 +35,8 @@ def build():
     loft_and_saws(cv)
     gallery_west(cv)
     door_hall(cv)
+    dress(cv, GROUND, 127, 2, 261)
+    dress(cv, GALLERY, 106, 2, 261)
     return cv
 
 
@@ -44,15 +46,14 @@ def entrance(cv):
     cv.carve(138, 17, 138, 22)         # one step up: floor row 139
     put_all(cv, line(139, 10, 14))
     put_all(cv, line(137, 18, 20))
-    deco(cv, 129, 5, 'W')
-    deco(cv, 133, 2, 'Q')
-    deco(cv, 133, 14, 'Q')
-    deco(cv, 128, 18, 'V')
-    deco(cv, 128, 21, 'V')
+    stand(cv, 141, 8, 'W')
+    deco(cv, 133, 3, 'Q')
+    deco(cv, 133, 18, 'Q')
+    hang(cv, 127, 21, 'V')
 
 
 def first_jumps(cv):
-    """Columns 23-59: a low wall to hop, two ledges up to an extra life, the first fire trap."""
+    """Columns 23-59: a low wall to hop, a step and a ledge up to an extra life, the first fire trap."""
     put_all(cv, line(136, 24, 28))
     cv.wall(136, 31, 137, 32)
     put_all(cv, arc(GROUND, 29, 35))
@@ -65,7 +66,7 @@ def first_jumps(cv):
     put_all(cv, [(136, 57)])
     checkpoint(cv, GROUND, 59)
     deco(cv, 130, 24, 'Q')
-    deco(cv, 129, 52, 'X')
+    stand(cv, GROUND, 43, 'X')
 
 
 def pit_hall(cv):
@@ -80,8 +81,8 @@ def pit_hall(cv):
     cv.wall(135, 93, 137, 96)
     put_all(cv, [(133, 93)])
     item(cv, 131, 95, '+')
-    deco(cv, 128, 67, 'V')
-    deco(cv, 128, 80, 'V')
+    hang(cv, 127, 67, 'V')
+    hang(cv, 127, 80, 'V')
     deco(cv, 129, 70, 'B')
 
 
@@ -116,9 +117,9 @@ def guard_hall(cv):
     crusher(cv, GROUND, 187)
     crusher(cv, GROUND, 194)
     put_all(cv, [(136, 185), (136, 191), (136, 198)])
-    deco(cv, 128, 149, 'A')
-    deco(cv, 128, 162, 'E')
-    deco(cv, 128, 176, 'A')
+    hang(cv, 121, 152, 'A')
+    deco(cv, 125, 162, 'E')
+    hang(cv, 123, 181, 'A')
 
 
 def lightning_gate(cv):
@@ -130,7 +131,7 @@ def lightning_gate(cv):
     put_all(cv, [(136, 216), (136, 223), (136, 230), (136, 237)])
     put_all(cv, [(133, 219), (133, 226), (133, 233)])
     checkpoint(cv, GROUND, 241)
-    deco(cv, 129, 216, 'W')
+    stand(cv, GROUND, 216, 'W')
     deco(cv, 130, 236, 'Q')
 
 
@@ -151,13 +152,13 @@ def tower(cv):
     item(cv, 136, 268, '9')
     for row, c0, c1 in TOWER_STEPS[:-1:2]:
         put_all(cv, [(row - 2, c0 + 2)])
-    item(cv, 110, 268, 'o')
+    item(cv, 107, 268, 'o')
     item(cv, 100, 289, '+')
     put_all(cv, [(100, 287), (100, 291)])
-    deco(cv, 98, 266, 'W')
-    deco(cv, 126, 292, 'Q')
-    deco(cv, 110, 292, 'Q')
-    deco(cv, 128, 250, 'V')
+    deco(cv, 97, 266, 'M')
+    deco(cv, 126, 293, 'Q')
+    deco(cv, 110, 293, 'Q')
+    hang(cv, 127, 250, 'V')
 
 
 def gallery_east(cv):
@@ -165,8 +166,8 @@ def gallery_east(cv):
     fires(cv, GALLERY, [248, 249, 239, 240])
     put_all(cv, [(116, 257), (116, 253), (116, 244), (116, 235), (116, 231)])
     put_all(cv, [(113, 248), (113, 239)])
-    deco(cv, 107, 250, 'V')
-    deco(cv, 107, 222, 'W')
+    hang(cv, 106, 252, 'V')
+    stand(cv, GALLERY, 222, 'W')
 
 
 def stepping_stones(cv):
@@ -179,7 +180,7 @@ def stepping_stones(cv):
     put_all(cv, line(116, 189, 197, 4))
     put_all(cv, line(116, 168, 174, 3))
     checkpoint(cv, GALLERY, 162)
-    deco(cv, 108, 190, 'Z')
+    stand(cv, GALLERY, 190, 'Z')
 
 
 def loft_and_saws(cv):
@@ -198,7 +199,7 @@ def loft_and_saws(cv):
     item(cv, 105, 92, '+')
     item(cv, 105, 96, '9')
     put_all(cv, [(105, 94), (105, 98), (114, 118), (111, 111), (108, 104)])
-    deco(cv, 98, 100, 'W')
+    stand(cv, 107, 93, 'W')
 
 
 def gallery_west(cv):
@@ -220,6 +221,6 @@ def door_hall(cv):
     """Columns 2-39: the exit door, right above the entrance."""
     door(cv, GALLERY, 14)
     put_all(cv, line(116, 20, 36, 4))
-    deco(cv, 108, 5, 'W')
+    stand(cv, GALLERY, 3, 'W')
     deco(cv, 112, 22, 'Q')
     deco(cv, 112, 30, 'Q')

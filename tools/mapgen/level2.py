@@ -11,8 +11,8 @@ chamber of ledges with the third key, and the exit door above the start.
 """
 
 from canvas import Canvas
-from parts import (arc, checkpoint, crusher, deco, door, fires, hall, item, lightning, line, pit,
-                   platform, put_all, saw)
+from parts import (arc, checkpoint, crusher, deco, door, dress, fires, hall, hang, item, lightning, line, pit,
+                   platform, put_all, saw, stand)
 
 ROWS, WIDTH = 144, 303
 START_FLOOR = 73
@@ -49,6 +49,9 @@ def build():
     key_chamber(cv)
     west_gallery(cv)
     door_hall(cv)
+    for floor, ceiling, c0, c1 in ((START_FLOOR, 60, 2, 40), (PATROL, 88, 56, 91), (CELLAR, 97, 70, 91),
+                                   (GALLERY, 37, 2, 249)) + tuple((f, f - 12, 250, 297) for f in STOREYS):
+        dress(cv, floor, ceiling, c0, c1)
     return cv
 
 
@@ -58,10 +61,10 @@ def start_hall(cv):
     fires(cv, START_FLOOR, [22, 23])
     put_all(cv, line(71, 12, 18, 3) + line(71, 28, 36, 8))
     put_all(cv, [(68, 22)])
-    deco(cv, 61, 4, 'W')
+    stand(cv, START_FLOOR, 4, 'W')
     deco(cv, 66, 14, 'Q')
     deco(cv, 66, 30, 'Q')
-    deco(cv, 61, 25, 'V')
+    hang(cv, 60, 25, 'V')
 
 
 def shaft(cv):
@@ -75,7 +78,7 @@ def shaft(cv):
     cv.wall(94, 52, 96, 55)             # the last step stands on the hall floor
     fires(cv, 85, [44])
     put_all(cv, [(77, 44), (80, 55), (89, 43), (92, 53)])
-    deco(cv, 64, 49, 'A')
+    hang(cv, 60, 49, 'A')
 
 
 def patrol_hall(cv):
@@ -84,12 +87,12 @@ def patrol_hall(cv):
     cv.carve(97, 59, 97, 65)
     put_all(cv, line(95, 70, 88, 6))
     fires(cv, PATROL, [76])
-    deco(cv, 89, 60, 'W')
-    deco(cv, 89, 80, 'X')
+    stand(cv, PATROL, 69, 'W')
+    stand(cv, PATROL, 83, 'X')
 
 
 def cellar(cv):
-    """Columns 59-126 under the patrol hall, floor row 109: ledges down, four pits, the first key."""
+    """Columns 59-126 under the patrol hall, floor row 109: steps down, four pits, the first key."""
     cv.carve(98, 59, 108, 126)
     cv.wall(100, 59, 108, 61)           # steps down from under the hole
     cv.wall(103, 62, 108, 65)
@@ -185,7 +188,7 @@ def storey_61(cv):
         crusher(cv, 61, c)
     fires(cv, 61, [278, 269])
     put_all(cv, [(59, 271), (59, 261)])
-    deco(cv, 51, 284, 'X')
+    stand(cv, 61, 285, 'X')
 
 
 def storey_49(cv):
@@ -193,7 +196,7 @@ def storey_49(cv):
     fires(cv, GALLERY, [270, 282])
     item(cv, 47, 294, '+')
     put_all(cv, [(47, 266), (47, 276), (47, 288)])
-    deco(cv, 39, 275, 'W')
+    stand(cv, GALLERY, 273, 'W')
 
 
 def crusher_corridor(cv):
@@ -233,7 +236,7 @@ def key_chamber(cv):
     saw(cv, GALLERY, 137)
     saw(cv, GALLERY, 105)
     put_all(cv, [(45, 136), (45, 138), (45, 104), (45, 106)])
-    deco(cv, 29, 123, 'W')
+    deco(cv, 29, 121, 'M')
 
 
 def west_gallery(cv):
@@ -252,5 +255,5 @@ def door_hall(cv):
     """Columns 2-39: the exit door, above the start hall."""
     door(cv, GALLERY, 12)
     put_all(cv, line(47, 20, 36, 8))
-    deco(cv, 39, 4, 'W')
+    stand(cv, GALLERY, 3, 'W')
     deco(cv, 43, 22, 'Q')

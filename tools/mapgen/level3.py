@@ -7,14 +7,14 @@ barracks (floor row 42), which run east past a guard among fire traps, lightning
 passage of ceiling traps; the first key lies on a ledge above the guard. A well of narrow
 ledges with fire and a ceiling trap leads down to the chapel (floor row 69), run west through
 a fire gauntlet, two lightning gates, a pit and two ceiling traps; the second key sits at the
-top of a loft of ledges. A staircase of floating steps with two saws drops to the crypt (floor
-row 96), run west past two guards, lightning and a ceiling trap, into the west shaft: up for
-the third key, down to the vault (floor row 123) and its exit door at the east end.
+top of a loft of ledges. Ledges zig-zag down past a saw to the crypt (floor row 96), run west
+past another saw, two guards, lightning and a ceiling trap, into the west shaft: up for the
+third key, down to the vault (floor row 123) and its exit door at the east end.
 """
 
 from canvas import Canvas
-from parts import (arc, checkpoint, crusher, deco, door, fires, hall, item, lightning, line, patrol, pit,
-                   platform, put_all, saw)
+from parts import (arc, checkpoint, crusher, deco, door, dress, fires, hall, hang, item, lightning, line, patrol,
+                   pit, platform, put_all, saw, stand)
 
 ROWS, WIDTH = 144, 303
 TOP, BARRACKS, CHAPEL, CRYPT, VAULT = 15, 42, 69, 96, 123
@@ -33,6 +33,9 @@ def build():
     crypt(cv)
     west_shaft(cv)
     vault(cv)
+    for floor, ceiling, c0, c1 in ((TOP, 4, 2, 150), (BARRACKS, 31, 151, 271), (CHAPEL, 58, 110, 297),
+                                   (CRYPT, 85, 29, 135), (VAULT, 112, 2, 200)):
+        dress(cv, floor, ceiling, c0, c1)
     return cv
 
 
@@ -64,7 +67,7 @@ def lintel_lightning(cv, ceiling, floor, c):
 def battlements(cv):
     """Floor row 15, columns 2-150, walked east."""
     put_all(cv, line(13, 10, 16, 3))
-    deco(cv, 5, 3, 'W')
+    stand(cv, TOP, 3, 'W')
     # Steps with fire on top and fire between them.
     for c0, c1, top, fire in ((22, 25, 13, 24), (30, 33, 11, 31), (38, 41, 13, 40)):
         cv.wall(top, c0, TOP - 1, c1)
@@ -87,8 +90,8 @@ def battlements(cv):
     pit(cv, 118, 120, TOP)
     put_all(cv, arc(TOP, 116, 122))
     put_all(cv, line(13, 126, 146, 5))
-    for c in (60, 120):
-        deco(cv, 5, c, 'V')
+    for c in (60, 122):
+        hang(cv, 4, c, 'V')
     deco(cv, 6, 130, 'Q')
 
 
@@ -111,7 +114,7 @@ def first_shaft(cv):
     for row, c0, c1 in FIRST_SHAFT:
         put_all(cv, [(row - 2, c0 + 2 if c0 > 155 else c0 + 3)])
     item(cv, 34, 153, 'o')
-    deco(cv, 8, 164, 'A')
+    hang(cv, 4, 164, 'A')
 
 
 def barracks(cv):
@@ -133,7 +136,7 @@ def barracks(cv):
         crusher(cv, BARRACKS, c)
     fires(cv, BARRACKS, [238, 256, 264])
     put_all(cv, [(40, 231), (40, 239), (40, 248), (40, 260), (40, 268)])
-    deco(cv, 33, 178, 'W')
+    stand(cv, BARRACKS, 178, 'W')
     deco(cv, 32, 252, 'B')
 
 
@@ -179,7 +182,7 @@ def chapel(cv):
     put_all(cv, [(67, 186), (67, 193), (67, 176)])
     fires(cv, CHAPEL, [172, 138])
     put_all(cv, [(67, 142), (67, 135), (67, 168)])
-    deco(cv, 59, 240, 'W')
+    stand(cv, CHAPEL, 243, 'W')
     deco(cv, 59, 150, 'E')
 
 
@@ -218,8 +221,8 @@ def saw_stairs(cv):
 
 
 def crypt(cv):
-    """Floor row 96, columns 29-135, walked west: two guards between fire, lightning, a ceiling
-    trap in a low passage."""
+    """Floor row 96, columns 29-135, walked west: a saw, two guards between fire, lightning, a
+    ceiling trap in a low passage."""
     checkpoint(cv, CRYPT, 105)
     item(cv, 95, 114, '7')
     patrol(cv, CRYPT, 60, 92, [70, 82])
@@ -231,7 +234,7 @@ def crypt(cv):
     cv.wall(86, 33, 91, 45)
     crusher(cv, CRYPT, 38)
     put_all(cv, [(94, 47), (94, 42), (94, 35)])
-    deco(cv, 86, 110, 'W')
+    stand(cv, CRYPT, 103, 'W')
     deco(cv, 86, 68, 'E')
 
 
@@ -249,7 +252,7 @@ def west_shaft(cv):
     item(cv, 73, 22, '+')
     for row, c0, c1 in UP_LEDGES[1::2] + DOWN_LEDGES[::2]:
         put_all(cv, [(row - 2, c0 + 2)])
-    deco(cv, 71, 5, 'W')
+    deco(cv, 71, 3, 'M')
 
 
 def vault(cv):
@@ -265,5 +268,5 @@ def vault(cv):
     cv.wall(120, 148, 122, 152)
     put_all(cv, line(121, 160, 168, 4) + line(121, 173, 185, 3) + [(119, 147), (119, 153)])
     door(cv, VAULT, 190)
-    deco(cv, 113, 182, 'W')
+    stand(cv, VAULT, 180, 'W')
     deco(cv, 113, 100, 'E')

@@ -94,4 +94,33 @@ def item(cv, r, c, ch):
 
 
 def deco(cv, r, c, ch):
-    cv.put(r, c, ch)
+    """A picture on the back wall with its top-left corner at (r, c)."""
+    cv.decorate(r, c, ch)
+
+
+# Furniture stands with the bottom of its picture on the floor: the fireplace is 84 art pixels
+# tall with its jambs ending 4 above its bottom edge, the others are 64 tall.
+STANDING_ROWS = {'W': 5, 'X': 4, 'Z': 4, 'v': 4, 'C': 4}
+
+
+def stand(cv, floor, c, ch):
+    cv.decorate(floor - STANDING_ROWS[ch], c, ch)
+
+
+def hang(cv, ceiling, c, ch):
+    """Chains, lanterns and beams hang from the ceiling row's underside."""
+    if not cv.solid(ceiling, c):
+        raise ValueError(f"'{ch}' at column {c} would hang from nothing under row {ceiling}")
+    cv.decorate(ceiling + 1, c, ch)
+
+
+def dress(cv, floor, ceiling, c0, c1, every=11):
+    """Torches along a hall, above head height, and banners hung from its ceiling between them,
+    wherever their pictures fall on empty cells and clear of the other pictures."""
+    for i, c in enumerate(range(c0 + 2, c1 - 2, every)):
+        torch = 'QT'[i % 2]
+        if floor - ceiling > 8 and cv.picture_fits(floor - 7, c, torch):
+            cv.decorate(floor - 7, c, torch)
+        banner = c + every // 2
+        if floor - ceiling > 9 and cv.solid(ceiling, banner) and cv.picture_fits(ceiling + 1, banner, 'V'):
+            cv.decorate(ceiling + 1, banner, 'V')

@@ -3,7 +3,7 @@
 The body is 3 cells wide by 3 tall on the grid (100.8 x 144 px always covers three columns).
 Horizontal positions are quarter cells (12 px, one frame of running at 60 fps, a little under
 the real 12.5). Vertically each jump and fall is integrated frame by frame with the game's own
-rule (gravity added, then the move), so heights are exact at 60 fps. A head bump ends the rise
+rule (gravity added, then the move), with a slightly weaker jump (see JUMP). A head bump ends the rise
 and the body falls from under the ceiling; pushing into a wall in mid-air counts as failing.
 Fire, lightning, ceiling traps and enemies are passable (a matter of timing); deadly ground,
 saws, the cell under a saw and the ceiling trap's own cell always kill. Power-ups and crouching
@@ -18,7 +18,10 @@ from facts import CELL, covered
 
 TICKS = 1e6 / 60 / 400          # ticks in a 60 fps frame
 GRAVITY = 0.0005
-JUMP = -0.324
+# The game jumps with -0.324: 197 px high at 60 fps, 184 px at 30 fps. The search jumps a little
+# weaker (179 px, 362 px through the air), so what it finds holds on a slow machine too and no
+# route needs a four-row step.
+JUMP = -0.31
 SUB = 4                           # positions per cell
 VIEW_BELOW = 5                    # floor rows visible below the feet of a standing player
 
@@ -29,7 +32,7 @@ _SPREAD = [sum(1 << (4 * i + q) for i in range(8) if b >> i & 1 for q in range(4
 _SHRINK = [sum(1 << i for i in range(4) if (b >> (4 * i)) & 15) for b in range(1 << 16)]
 
 
-def expand(colmask, width):
+def expand(colmask):
     out, k = 0, 0
     while colmask:
         out |= _SPREAD[colmask & 255] << (32 * k)
@@ -126,7 +129,7 @@ class Reach:
             m = self.full
             for r in range(r0, r1 + 1):
                 m &= ~(self.row_solid(r) | self.row_deadly(r))
-            return expand(self.all3(m & self.full), self.width) & self.pos_full
+            return expand(self.all3(m & self.full)) & self.pos_full
         return self.cached(('free', r0, r1), make)
 
     def unsolid(self, r0, r1):
@@ -134,7 +137,7 @@ class Reach:
             m = self.full
             for r in range(r0, r1 + 1):
                 m &= ~self.row_solid(r)
-            return expand(self.all3(m & self.full), self.width) & self.pos_full
+            return expand(self.all3(m & self.full)) & self.pos_full
         return self.cached(('unsolid', r0, r1), make)
 
     def harmless(self, r0, r1):
@@ -142,11 +145,11 @@ class Reach:
             m = self.full
             for r in range(r0, r1 + 1):
                 m &= ~self.row_deadly(r)
-            return expand(self.all3(m & self.full), self.width) & self.pos_full
+            return expand(self.all3(m & self.full)) & self.pos_full
         return self.cached(('harmless', r0, r1), make)
 
     def support(self, r):
-        return self.cached(('support', r), lambda: expand(self.any3(self.row_solid(r)), self.width) & self.pos_full)
+        return self.cached(('support', r), lambda: expand(self.any3(self.row_solid(r))) & self.pos_full)
 
     def stand(self, floor):
         return self.free(floor - 3, floor - 1) & self.support(floor)

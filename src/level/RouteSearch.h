@@ -1,0 +1,77 @@
+#pragma once
+// Finds held-key inputs that carry the player from a state of a level to a goal, trying them
+// with the level's own frames (Level::simulateFrame): traps and enemies run as in play, and a
+// branch in which the player dies is dropped.
+//
+// The search is best-first over macro moves: one set of held actions for up to a few frames,
+// with the states after 1/8, 1/4, 1/2 and all of the move kept as nodes. A move is simulated only
+// when it is taken from the open list (its parent's estimate stands for it until then). States
+// are told apart by a coarse key: the body's place, its vertical speed, ground contact, crouch,
+// power-ups, the targets visited, and the phase of the traps and enemies near the body, so
+// waiting only counts as progress where something near it changes with time.
+#include "level/LevelDriver.h"
+#include "level/LevelSnapshot.h"
+#include "level/RouteGrid.h"
+
+#include <cstdint>
+#include <vector>
+
+class Level;
+
+// A cell the route must take (a pick-up) or touch (an obelisk, a full-lives extra life).
+struct RouteTarget {
+    int row;
+    int column;
+};
+
+struct RouteGoal {
+    std::vector<RouteTarget> visits;  // in any order; at most 8
+    bool endAtDoor = true;            // then open the door once every visit is made
+};
+
+struct RouteLimits {
+    long maxFrames = 400000;  // frames simulated before giving up
+    float weight = 2.0f;      // of the estimate against the frames already spent
+};
+
+struct RouteResult {
+    bool found = false;
+    Script script;
+    LevelSnapshot end;  // the level at the goal
+    long framesSimulated = 0;
+    long nodes = 0;
+};
+
+class RouteSearch {
+public:
+    Level& level;
+    const RouteGrid& grid;
+    float frameTime;  // microseconds
+
+    RouteSearch(Level& level, const RouteGrid& grid, float frameTime);
+
+    RouteResult find(const LevelSnapshot& from, const RouteGoal& goal, const RouteLimits& limits = {});
+
+    // Frames of this frame time that last as long as n frames at 60 fps (at least one).
+    int framesLike60(int n) const;
+
+private:
+    struct Node {
+        LevelSnapshot state;
+        int parent;
+        Actions held;
+        int frames;  // frames from the parent
+        float spent; // 60 fps frames from the start
+        float estimate;
+        std::uint32_t visited;
+    };
+    struct Entry {
+        float priority;
+        int node;
+        Actions held;
+        bool operator>(const Entry& other) const { return priority > other.priority; }
+    };
+    struct Plan;
+
+    LevelDriver driver;
+};
