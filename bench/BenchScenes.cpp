@@ -1,0 +1,72 @@
+#include "BenchScenes.h"
+
+#include "shell/Globals.h"
+
+namespace bench {
+
+namespace {
+
+struct BuiltIn {
+    const TileMap& map;
+    sf::Vector2f start;
+};
+
+const BuiltIn& builtIn(int index) {
+    static const BuiltIn levels[3] = {{level1Map, {100, 2200}}, {level2Map, {100, 1100}}, {level3Map, {100, 180}}};
+    return levels[index];
+}
+
+int cellsInView(const Level& level, float cameraX, float cameraY) {
+    int count = 0;
+    const int firstRow = std::max(0, static_cast<int>((cameraY - 600) / 48));
+    const int firstColumn = std::max(0, static_cast<int>((cameraX - 600) / 48));
+    for (int r = firstRow; r < level.mapRows && r * 48 - cameraY <= window.height + 600; ++r)
+        for (int c = firstColumn; c < level.mapWidth && c * 48 - cameraX <= window.width + 600; ++c)
+            if (cellAt(level.map, level.mapWidth, r, c) != ' ') ++count;
+    return count;
+}
+
+}  // namespace
+
+sf::Vector2f busiestCamera(const Level& level) {
+    sf::Vector2f best(0, 0);
+    int most = -1;
+    for (int r = 0; r < level.mapRows; r += 4)
+        for (int c = 0; c < level.mapWidth; c += 4) {
+            const float x = static_cast<float>(c * 48) - window.width / 2;
+            const float y = static_cast<float>(r * 48) - window.height / 2;
+            const int count = cellsInView(level, x, y);
+            if (count > most) {
+                most = count;
+                best = sf::Vector2f(x, y);
+            }
+        }
+    return best;
+}
+
+std::unique_ptr<Level> busiestLevel(int index) {
+    const BuiltIn& source = builtIn(index);
+    auto level = std::make_unique<Level>(source.map, source.start, index);
+    level->ui.storyDone = true;
+    level->ui.storyTime = 0;
+    const sf::Vector2f camera = busiestCamera(*level);
+    // the camera follows the player: invert its formula
+    level->player.body.left = camera.x + window.width / 2;
+    level->player.body.top = static_cast<float>(camera.y + window.height / 2 + window.height / 7.2);
+    level->player.lives = 1000000;
+    return level;
+}
+
+void useDrawPath(Level& level, DrawPath path) {
+    level.mapDrawing.byRange = path == DrawPath::Fast;
+    level.mapDrawing.batched = path == DrawPath::Fast;
+}
+
+void holdPlayer(Level& level, sf::FloatRect body) {
+    level.player.body = body;
+    level.player.velocityX = level.player.velocityY = 0.1f;
+    level.player.dead = false;
+    level.completed = false;
+}
+
+}  // namespace bench

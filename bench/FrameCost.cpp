@@ -1,0 +1,41 @@
+// Instructions per running frame at a level's busiest view, counted by callgrind only around the
+// frames (the start-up is not counted). Run it through bench/callgrind-frames.
+//
+//   frame_cost LEVEL(1-3) PATH(plain|fast) FRAMES
+#include "BenchScenes.h"
+#include "shell/Globals.h"
+
+#include <SFML/OpenGL.hpp>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <valgrind/callgrind.h>
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: frame_cost LEVEL(1-3) plain|fast FRAMES\n");
+        return 2;
+    }
+    const int index = std::atoi(argv[1]) - 1;
+    if (index < 0 || index > 2) return 2;
+    const bool fast = std::strcmp(argv[2], "fast") == 0;
+    const int frames = std::atoi(argv[3]);
+    auto level = bench::busiestLevel(index);
+    bench::useDrawPath(*level, fast ? bench::DrawPath::Fast : bench::DrawPath::Plain);
+    const sf::FloatRect body = level->player.body;
+    level->update(16667);  // warm up: first-use costs are not a frame's
+    glFinish();
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int i = 0; i < frames; ++i) {
+        bench::holdPlayer(*level, body);
+        window.clear();
+        level->update(16667);
+        glFinish();
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    std::printf("level %d %s: %d cells, %d sprites, %d draw calls per frame\n", index + 1, argv[2],
+                level->mapDrawing.cellsVisited, level->mapDrawing.batch.sprites,
+                fast ? level->mapDrawing.batch.drawCalls + level->mapDrawing.textsDrawn
+                     : level->mapDrawing.batch.sprites + level->mapDrawing.textsDrawn);
+    return 0;
+}
