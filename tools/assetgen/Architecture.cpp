@@ -175,22 +175,22 @@ void paintCobweb(Canvas& c) {
     c.plot(22, 23, pal::red1);
 }
 
-void paintChainWithLantern(Canvas& c) {
-    auto link = [&](int top, bool face) {
-        if (!face) {
-            c.fillRect(7, top, 2, 7, pal::stone2);
-            c.fillRect(7, top, 1, 7, pal::stone3);
-            return;
-        }
-        shapes::ellipse(8.0f, top + 3.5f, 2.6f, 3.5f, [&](int x, int y) {
-            const bool hole = std::abs(x + 0.5f - 8.0f) < 1.0f && std::abs(y + 0.5f - (top + 3.5f)) < 2.2f;
-            if (!hole) c.plot(x, y, x < 7 ? pal::stone4 : (x > 8 ? pal::stone1 : pal::stone3));
-        });
-    };
-    paintBlock(c, {3, 0, 10, 3}, pal::darkStoneRamp, pal::ink);
-    for (int k = 0; k < 12; ++k) link(2 + 5 * k, k % 2 == 0);  // rows 2..63: the plain chain 'V'
-    link(64, true), link(69, false);
-    c.fillRect(7, 75, 2, 2, pal::stone2);
+namespace {
+
+// A chain link seen from the front (a ring) or edge on (a bar), 7 rows tall from `top`.
+void paintLink(Canvas& c, int top, bool face) {
+    if (!face) {
+        c.fillRect(7, top, 2, 7, pal::stone2);
+        c.fillRect(7, top, 1, 7, pal::stone3);
+        return;
+    }
+    shapes::ellipse(8.0f, top + 3.5f, 2.6f, 3.5f, [&](int x, int y) {
+        const bool hole = std::abs(x + 0.5f - 8.0f) < 1.0f && std::abs(y + 0.5f - (top + 3.5f)) < 2.2f;
+        if (!hole) c.plot(x, y, x < 7 ? pal::stone4 : (x > 8 ? pal::stone1 : pal::stone3));
+    });
+}
+
+void paintLantern(Canvas& c) {
     c.fillRect(4, 77, 8, 2, pal::stone1);  // the lantern's cap
     c.fillRect(5, 77, 6, 1, pal::stone2);
     c.fillRect(3, 79, 10, 12, pal::orange);
@@ -201,6 +201,16 @@ void paintChainWithLantern(Canvas& c) {
     c.fillRect(3, 90, 10, 1, pal::stone1);
     c.fillRect(5, 91, 6, 2, pal::stone1);
     c.fillRect(7, 93, 2, 2, pal::stone1);
+}
+
+}  // namespace
+
+void paintChainWithLantern(Canvas& c) {
+    paintBlock(c, {3, 0, 10, 3}, pal::darkStoneRamp, pal::ink);
+    for (int k = 0; k < 12; ++k) paintLink(c, 2 + 5 * k, k % 2 == 0);  // rows 2..63: the plain chain 'V'
+    paintLink(c, 64, true), paintLink(c, 69, false);
+    c.fillRect(7, 75, 2, 2, pal::stone2);
+    paintLantern(c);
     c.outline({0, 0, c.width(), c.height()}, pal::ink);
 }
 
@@ -226,24 +236,30 @@ void paintBeam(Canvas& c) {
     c.outline({0, 0, c.width(), c.height()}, pal::ink);
 }
 
-void paintFireplace(Canvas& c) {
-    Canvas stone(c.width(), c.height());
-    paintBricks(stone, {22, 20, 71, 60}, {8, 4, {pal::ink, pal::red0, pal::red1, pal::red1}, pal::ink, 81});
-    for (int y = 20; y < 44; ++y)  // soot over the firebrick
+namespace {
+
+// The sooty firebrick back of the hearth, lit from the fire below.
+void paintFirebox(Canvas& c) {
+    paintBricks(c, {22, 20, 71, 60}, {8, 4, {pal::ink, pal::red0, pal::red1, pal::red1}, pal::ink, 81});
+    for (int y = 20; y < 44; ++y)
         for (int x = 22; x < 93; ++x)
-            if (shapes::bayer(x, y) > (y - 20) / 24.0f) stone.plot(x, y, pal::ink);
-    paintGlow(stone, {57.0f, 68.0f}, 30.0f);
+            if (shapes::bayer(x, y) > (y - 20) / 24.0f) c.plot(x, y, pal::ink);
+    paintGlow(c, {57.0f, 68.0f}, 30.0f);
+}
+
+void paintSurround(Canvas& c) {
     for (int jamb : {6, 93}) {
-        paintBlock(stone, {jamb, 18, 16, 62}, pal::stoneRamp, pal::ink);
-        for (int y = 26; y < 78; y += 10) stone.fillRect(jamb + 2, y, 12, 1, pal::stone1);
+        paintBlock(c, {jamb, 18, 16, 62}, pal::stoneRamp, pal::ink);
+        for (int y = 26; y < 78; y += 10) c.fillRect(jamb + 2, y, 12, 1, pal::stone1);
     }
-    paintBlock(stone, {2, 6, 111, 14}, pal::stoneRamp, pal::ink);
-    paintBlock(stone, {46, 8, 23, 10}, pal::goldRamp, pal::ink);  // the crest on the lintel
-    stone.fillRect(56, 9, 3, 8, pal::red1);
-    paintSill(stone, 0, c.width(), 0, 6);
-    paintSill(stone, 0, c.width(), 80, 4);
-    stone.outline({0, 0, c.width(), c.height()}, pal::ink);
-    c.paste(stone, 0, 0);
+    paintBlock(c, {2, 6, 111, 14}, pal::stoneRamp, pal::ink);
+    paintBlock(c, {46, 8, 23, 10}, pal::goldRamp, pal::ink);  // the crest on the lintel
+    c.fillRect(56, 9, 3, 8, pal::red1);
+    paintSill(c, 0, c.width(), 0, 6);
+    paintSill(c, 0, c.width(), 80, 4);
+}
+
+void paintHearthFire(Canvas& c) {
     c.fillEllipse(48.0f, 76.0f, 12.0f, 2.5f, pal::wood1);  // logs
     c.fillEllipse(66.0f, 77.0f, 12.0f, 2.5f, pal::wood0);
     c.fillRect(38, 74, 40, 1, pal::wood2);
@@ -253,9 +269,20 @@ void paintFireplace(Canvas& c) {
     for (int x = 36; x < 80; x += 3) c.plot(x, 78 + x % 2, x % 2 ? pal::orange : pal::yellow);
 }
 
-void paintWallTorch(Canvas& c) {
-    paintGlow(c, {16.0f, 12.0f}, 15.5f);
-    Canvas torch(c.width(), c.height());
+}  // namespace
+
+void paintFireplace(Canvas& c) {
+    Canvas stone(c.width(), c.height());
+    paintFirebox(stone);
+    paintSurround(stone);
+    stone.outline({0, 0, c.width(), c.height()}, pal::ink);
+    c.paste(stone, 0, 0);
+    paintHearthFire(c);
+}
+
+namespace {
+
+void paintTorch(Canvas& torch) {
     paintFlame(torch, {9, 1, 14, 19}, 4);
     torch.fillRect(13, 19, 6, 4, pal::wood0);  // the pitch-soaked head
     torch.fillRect(13, 19, 6, 1, pal::wood1);
@@ -265,8 +292,15 @@ void paintWallTorch(Canvas& c) {
     torch.fillRect(12, 29, 8, 2, pal::stone2);  // the bracket's ring and arm
     torch.fillRect(15, 31, 2, 7, pal::stone1);
     paintBlock(torch, {11, 38, 10, 12}, pal::darkStoneRamp, pal::ink);
-    torch.plot(13, 40, pal::stone4), torch.plot(18, 40, pal::stone4), torch.plot(13, 47, pal::stone4),
-        torch.plot(18, 47, pal::stone4);
+    for (sf::Vector2i rivet : {sf::Vector2i{13, 40}, {18, 40}, {13, 47}, {18, 47}}) torch.plot(rivet.x, rivet.y, pal::stone4);
+}
+
+}  // namespace
+
+void paintWallTorch(Canvas& c) {
+    paintGlow(c, {16.0f, 12.0f}, 15.5f);
+    Canvas torch(c.width(), c.height());
+    paintTorch(torch);
     torch.outline({0, 0, c.width(), c.height()}, pal::ink);
     c.paste(torch, 0, 0);
 }

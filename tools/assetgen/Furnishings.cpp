@@ -45,25 +45,34 @@ void paintBanner(Canvas& c) {
     c.outline(whole(c), pal::ink);
 }
 
-void paintBookshelf(Canvas& c) {
+namespace {
+
+// One shelf of books of random heights and colours standing on `bottom`, with the odd gap.
+void paintBookRow(Canvas& c, int bottom, Random& random) {
     const pal::Ramp spines[] = {pal::redRamp, pal::greenRamp, pal::cyanRamp, pal::plumRamp,
                                 pal::woodRamp, pal::goldRamp, pal::stoneRamp};
+    for (int x = 4; x < 44;) {
+        const int w = random.range(2, 4), h = random.range(10, 14);
+        if (random.range(0, 9) == 0) {
+            x += 3;
+            continue;
+        }
+        const pal::Ramp& r = spines[random.range(0, 6)];
+        const int top = bottom - h + 1, width = std::min(w, 45 - x);
+        c.fillRect(x, top, width, h, r.mid);
+        c.fillRect(x, top, 1, h, r.light);
+        c.fillRect(x + width - 1, top, 1, h, r.dark);
+        if (h > 11) c.fillRect(x, top + 2, width, 1, pal::gold0);
+        x += width;
+    }
+}
+
+}  // namespace
+
+void paintBookshelf(Canvas& c) {
     c.fillRect(1, 1, 47, 63, pal::wood0);
     Random random(91);
-    for (int bottom : {20, 39, 58}) {
-        for (int x = 4; x < 44;) {
-            const int w = random.range(2, 4), h = random.range(10, 14);
-            if (random.range(0, 9) == 0) { x += 3; continue; }  // a gap where a book was taken
-            const pal::Ramp& r = spines[random.range(0, 6)];
-            const int top = bottom - h + 1;
-            const int width = std::min(w, 45 - x);
-            c.fillRect(x, top, width, h, r.mid);
-            c.fillRect(x, top, 1, h, r.light);
-            c.fillRect(x + width - 1, top, 1, h, r.dark);
-            if (h > 11) c.fillRect(x, top + 2, width, 1, pal::gold0);
-            x += width;
-        }
-    }
+    for (int bottom : {20, 39, 58}) paintBookRow(c, bottom, random);
     for (int shelf : {21, 40, 59}) paintBlock(c, {2, shelf, 45, 3}, pal::woodRamp, pal::wood0);
     paintBlock(c, {1, 1, 3, 62}, pal::woodRamp, pal::ink);
     paintBlock(c, {45, 1, 3, 62}, pal::woodRamp, pal::ink);

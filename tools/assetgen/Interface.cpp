@@ -24,6 +24,18 @@ bool heartEdge(int x, int y) {
            (!insideHeart(x - 1, y) || !insideHeart(x + 1, y) || !insideHeart(x, y - 1) || !insideHeart(x, y + 1));
 }
 
+sf::Color withAlpha(sf::Color colour, sf::Uint8 alpha) { return {colour.r, colour.g, colour.b, alpha}; }
+
+// A point of the bubble, (dx, dy) measured in radii from its centre.
+sf::Color bubbleTone(float dx, float dy) {
+    const float d = std::hypot(dx, dy);
+    if (d > 0.9f) return withAlpha(pal::cyan2, 210);
+    if (d > 0.8f) return withAlpha(pal::cyan1, 110);
+    if (d > 0.6f && d < 0.72f && dx < -0.2f && dy < -0.2f) return withAlpha(pal::white, 150);  // towards the light
+    if (d > 0.62f && dx + dy > 0.9f) return withAlpha(pal::cyan0, 80);
+    return withAlpha(pal::cyan1, 44);
+}
+
 const std::vector<std::string> padlock = {
     "...............", "....kkkkkkk....", "...k4555553k...", "...k4kkkkk3k...", "...k4k...k3k...",
     "...k4k...k2k...", ".kkkkkkkkkkkkk.", ".kYYGGGGGGGGgk.", ".kYGGGGkGGGGgk.", ".kGGGGkkkGGGgk.",
@@ -121,14 +133,7 @@ Canvas shieldBubble() {
     for (int y = 0; y < 54; ++y)
         for (int x = 0; x < 40; ++x) {
             const float dx = (x + 0.5f - centre.x) / radius.x, dy = (y + 0.5f - centre.y) / radius.y;
-            const float d = std::hypot(dx, dy);
-            if (d > 1.0f) continue;
-            sf::Color tone(pal::cyan1.r, pal::cyan1.g, pal::cyan1.b, 44);
-            if (d > 0.9f) tone = sf::Color(pal::cyan2.r, pal::cyan2.g, pal::cyan2.b, 210);
-            else if (d > 0.8f) tone = sf::Color(pal::cyan1.r, pal::cyan1.g, pal::cyan1.b, 110);
-            else if (d > 0.6f && d < 0.72f && dx < -0.2f && dy < -0.2f) tone = sf::Color(255, 255, 255, 150);
-            else if (d > 0.62f && dx + dy > 0.9f) tone = sf::Color(pal::cyan0.r, pal::cyan0.g, pal::cyan0.b, 80);
-            small.plot(x, y, tone);
+            if (std::hypot(dx, dy) <= 1.0f) small.plot(x, y, bubbleTone(dx, dy));
         }
     Random random(121);
     for (int spark = 0; spark < 5; ++spark) {

@@ -7,6 +7,8 @@
 
 #include "level/TileLegend.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int cell = 16;
@@ -149,13 +151,17 @@ void paintDeadlyGround(Canvas& c, int x, int y) {
         c.plot(x + i, y + 10 + static_cast<int>(h % 2), h % 3 == 0 ? pal::orange : pal::red1);
         if (h % 5 == 0) c.plot(x + i, y + 8 - static_cast<int>(h % 3), pal::orange);  // a rising spark
     }
-    for (int s = 0; s < 4; ++s) {
-        const int left = x + s * 4, height = s % 2 == 0 ? 9 : 7;
-        const float top = static_cast<float>(y + 10 - height);
-        c.fillPolygon({{left + 0.0f, y + 10.5f}, {left + 2.0f, top}, {left + 4.0f, y + 10.5f}}, pal::stone2);
-        c.line(left + 1, y + 10, left + 2, static_cast<int>(top) + 1, pal::stone4);
-        c.plot(left + 2, static_cast<int>(top), pal::yellow);
-        c.plot(left + 2, static_cast<int>(top) + 1, pal::orange);
+    for (int spike = 0; spike < 2; ++spike) {  // two spikes a cell, so the row repeats every cell
+        const float centre = x + 8.0f * spike + 4.0f;
+        for (int row = 1; row < 11; ++row) {
+            const float half = 4.0f * row / 10.0f;
+            for (int i = x + 8 * spike; i < x + 8 * spike + 8; ++i) {
+                const float d = i + 0.5f - centre;
+                if (std::abs(d) > half + 0.25f) continue;
+                const sf::Color steel = d < -half / 2 ? pal::stone4 : (d < 0.0f ? pal::stone3 : (d < half / 2 ? pal::stone2 : pal::stone1));
+                c.plot(i, y + row, row < 3 ? (row == 1 ? pal::yellow : pal::orange) : steel);
+            }
+        }
     }
     c.outline({x, y, cell, 13}, pal::ink);
 }

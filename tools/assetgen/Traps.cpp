@@ -54,10 +54,14 @@ void paintSawFrame(Canvas& c, sf::IntRect frame, int f) {
 // Flame heights of the fire vent: embers, growing, the deadly flare on 4 and 5, dying down.
 constexpr int fireHeights[9] = {0, 6, 11, 15, 36, 34, 17, 8, 0};
 
+// Glowing coals on the grate and a spark or two above them.
 void paintEmbers(Canvas& c, sf::IntRect frame, int f) {
     Random random(static_cast<std::uint32_t>(200 + f));
-    for (int i = 0; i < 4; ++i)
-        c.plot(frame.left + random.range(3, 10), frame.top + random.range(30, 35), i % 2 ? pal::orange : pal::red1);
+    for (int coal = 0; coal < 3; ++coal) {
+        const int x = frame.left + 2 + coal * 4 + random.range(0, 1);
+        c.fillRect(x, frame.top + 35, 2, 1, coal % 2 ? pal::orange : pal::red1);
+    }
+    c.plot(frame.left + random.range(4, 9), frame.top + random.range(27, 32), pal::yellow);
 }
 
 void paintFireFrame(Canvas& c, sf::IntRect frame, int f) {
