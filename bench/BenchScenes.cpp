@@ -26,15 +26,26 @@ int cellsInView(const Level& level, float cameraX, float cameraY) {
     return count;
 }
 
+// A place a player can stand: three free cells above a solid one.
+bool standingSpot(const Level& level, int r, int c) {
+    if (!isSolid(cellAt(level.map, level.mapWidth, r + 1, c))) return false;
+    for (int k = 0; k < 3; ++k)
+        if (isSolid(cellAt(level.map, level.mapWidth, r - k, c))) return false;
+    return true;
+}
+
 }  // namespace
 
 sf::Vector2f busiestCamera(const Level& level) {
     sf::Vector2f best(0, 0);
     int most = -1;
-    for (int r = 0; r < level.mapRows; r += 4)
-        for (int c = 0; c < level.mapWidth; c += 4) {
+    for (int r = 0; r < level.mapRows; ++r)
+        for (int c = 0; c < level.mapWidth; c += 2) {
+            if (!standingSpot(level, r, c)) continue;
+            // where the camera stands with the player's feet on this floor
             const float x = static_cast<float>(c * 48) - window.width / 2;
-            const float y = static_cast<float>(r * 48) - window.height / 2;
+            const float y = static_cast<float>(static_cast<double>((r + 1) * 48 - 144 - window.height / 2) -
+                                               static_cast<double>(window.height) / 7.2);
             const int count = cellsInView(level, x, y);
             if (count > most) {
                 most = count;
@@ -53,7 +64,7 @@ std::unique_ptr<Level> busiestLevel(int index) {
     // the camera follows the player: invert its formula
     level->player.body.left = camera.x + window.width / 2;
     level->player.body.top = static_cast<float>(camera.y + window.height / 2 + window.height / 7.2);
-    level->player.lives = 1000000;
+    level->update(16667);  // first-use costs (glyphs, textures) are not a frame's
     return level;
 }
 
@@ -66,6 +77,7 @@ void holdPlayer(Level& level, sf::FloatRect body) {
     level.player.body = body;
     level.player.velocityX = level.player.velocityY = 0.1f;
     level.player.dead = false;
+    level.player.lives = 5;
     level.completed = false;
 }
 

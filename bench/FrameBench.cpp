@@ -14,9 +14,9 @@ constexpr float frameTime = 16667;  // microseconds, 60 frames per second
 
 void reportMap(benchmark::State& state, const Level& level) {
     state.counters["cells"] = level.mapDrawing.cellsVisited;
-    state.counters["sprites"] = level.mapDrawing.batch.sprites;
-    state.counters["drawCalls"] = level.mapDrawing.batched ? level.mapDrawing.batch.drawCalls + level.mapDrawing.textsDrawn
-                                                            : level.mapDrawing.batch.sprites + level.mapDrawing.textsDrawn;
+    state.counters["sprites"] = level.mapDrawing.spritesDrawn;
+    state.counters["texts"] = level.mapDrawing.textsDrawn;
+    state.counters["drawCalls"] = level.mapDrawing.drawCalls();
 }
 
 // A whole running frame: input, clocks, map, player, enemies, HUD, finished on the screen.

@@ -34,8 +34,6 @@ int main(int argc, char** argv) {
     }
     CALLGRIND_STOP_INSTRUMENTATION;
     std::printf("level %d %s: %d cells, %d sprites, %d draw calls per frame\n", index + 1, argv[2],
-                level->mapDrawing.cellsVisited, level->mapDrawing.batch.sprites,
-                fast ? level->mapDrawing.batch.drawCalls + level->mapDrawing.textsDrawn
-                     : level->mapDrawing.batch.sprites + level->mapDrawing.textsDrawn);
+                level->mapDrawing.cellsVisited, level->mapDrawing.spritesDrawn, level->mapDrawing.drawCalls());
     return 0;
 }

@@ -50,8 +50,8 @@ void expectSameOverFrames(const TileMap& map, sf::Vector2f start) {
                 ASSERT_TRUE(samePixels(drawWith(plain, plainPath), drawWith(fast, fastPath)))
                     << "camera at row " << row << ", column " << column;
             } else {
-                plain.mapDrawing = Level::MapDrawing{false, false, {}, 0, 0};
-                fast.mapDrawing = Level::MapDrawing{true, true, {}, 0, 0};
+                plain.mapDrawing = Level::MapDrawing{false, false, {}, 0, 0, 0};
+                fast.mapDrawing = Level::MapDrawing{true, true, {}, 0, 0, 0};
                 plain.drawMap(false);
                 fast.drawMap(false);
             }

@@ -22,7 +22,10 @@ public:
         bool batched = true;   // draw runs of sprites that share a texture in one call
         SpriteBatch batch;
         int cellsVisited = 0;  // in the last drawMap
+        int spritesDrawn = 0;
         int textsDrawn = 0;
+        // draw calls the last drawMap issued
+        int drawCalls() const { return (batched ? batch.drawCalls : spritesDrawn) + textsDrawn; }
     } mapDrawing;
 
     Level(TileMap map, sf::Vector2f start, int index);

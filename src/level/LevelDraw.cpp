@@ -45,6 +45,7 @@ void Level::draw() { drawMap(true); }
 void Level::drawMap(bool present) {
     mapDrawing.cellsVisited = 0;
     mapDrawing.textsDrawn = 0;
+    mapDrawing.spritesDrawn = 0;
     mapDrawing.batch.resetCounters();
     // Every cell may be visited (the old path) or only the span in view: the same cells pass.
     const Span rows = mapDrawing.byRange ? visibleSpan(cameraY, window.height, mapRows) : Span{0, mapRows};
@@ -67,6 +68,7 @@ void Level::drawMap(bool present) {
 void Level::drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present) {
     sprite.setPosition(at);
     if (!present) return;
+    ++mapDrawing.spritesDrawn;
     if (mapDrawing.batched)
         mapDrawing.batch.add(sprite, window);
     else

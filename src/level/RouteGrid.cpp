@@ -99,12 +99,16 @@ std::vector<std::int32_t> RouteGrid::costTo(const std::vector<sf::Vector2i>& cel
         open.pop();
         if (d != cost[at]) continue;
         const int r = at / columns, c = at % columns;
-        // Moves that end here: across from either side, a fall from above, a climb from below.
+        // Moves that end here: across from a place within a jump of a floor, a fall from above
+        // (straight or steered), a climb from below into a place within a jump of a floor.
+        const bool here = supported[at] != 0;
         const struct { int r, c; std::int32_t step; bool allowed; } from[] = {
-            {r, c - 1, acrossCost, true},
-            {r, c + 1, acrossCost, true},
+            {r, c - 1, acrossCost, inside(r, c - 1) && supported[index(r, c - 1)] != 0},
+            {r, c + 1, acrossCost, inside(r, c + 1) && supported[index(r, c + 1)] != 0},
             {r - 1, c, downCost, true},
-            {r + 1, c, upCost, supported[at] != 0},
+            {r - 1, c - 1, acrossCost, true},
+            {r - 1, c + 1, acrossCost, true},
+            {r + 1, c, upCost, here},
         };
         for (const auto& f : from) {
             if (!f.allowed || !fits(f.r, f.c)) continue;
@@ -136,6 +140,14 @@ float RouteGrid::costAt(const std::vector<std::int32_t>& field, const sf::FloatR
     for (int r = at.y - 1; r <= at.y + 1; ++r)
         for (int c = at.x - 1; c <= at.x + 2; ++c) best = std::min(best, value(r, c) + acrossCost);
     return static_cast<float>(std::min(best, unreachable));
+}
+
+std::int32_t RouteGrid::costAtCell(const std::vector<std::int32_t>& field, sf::Vector2i cell) const {
+    std::int32_t best = unreachable;
+    for (int r = cell.y; r <= cell.y + 2; ++r)
+        for (int c = cell.x - bodyColumns + 1; c <= cell.x; ++c)
+            if (fits(r, c)) best = std::min(best, field[index(r, c)]);
+    return best;
 }
 
 unsigned RouteGrid::hazardsNear(const sf::FloatRect& body) const {

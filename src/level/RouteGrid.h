@@ -28,6 +28,8 @@ public:
     std::vector<std::int32_t> costTo(const std::vector<sf::Vector2i>& cells) const;
     // The field's cost at a body, between the two positions its left edge lies between.
     float costAt(const std::vector<std::int32_t>& field, const sf::FloatRect& body) const;
+    // The field's least cost over the body positions that touch a cell (x column, y row).
+    std::int32_t costAtCell(const std::vector<std::int32_t>& field, sf::Vector2i cell) const;
     unsigned hazardsNear(const sf::FloatRect& body) const;
     // A place where only a crouched body passes is close.
     bool lowPassageNear(const sf::FloatRect& body) const;

@@ -55,23 +55,4 @@ public:
     // Frames of this frame time that last as long as n frames at 60 fps (at least one).
     int framesLike60(int n) const;
 
-private:
-    struct Node {
-        LevelSnapshot state;
-        int parent;
-        Actions held;
-        int frames;  // frames from the parent
-        float spent; // 60 fps frames from the start
-        float estimate;
-        std::uint32_t visited;
-    };
-    struct Entry {
-        float priority;
-        int node;
-        Actions held;
-        bool operator>(const Entry& other) const { return priority > other.priority; }
-    };
-    struct Plan;
-
-    LevelDriver driver;
 };

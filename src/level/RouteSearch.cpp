@@ -1,0 +1,289 @@
+#include "level/RouteSearch.h"
+
+#include "level/Level.h"
+#include "menu/ControlSettings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <queue>
+#include <unordered_set>
+#include <cstdio>
+#include <map>
+#include <cstdlib>
+
+namespace {
+
+constexpr Actions jump = 1u << Action::Jump, left = 1u << Action::Left, right = 1u << Action::Right,
+                  crouch = 1u << Action::Crouch;
+constexpr Actions standingMoves[] = {right, left, right | jump, left | jump, jump, 0};
+constexpr Actions crouchedMoves[] = {crouch | right, crouch | left, crouch, crouch | right | jump, crouch | left | jump};
+// A move lasts 16 frames at 60 fps; the states after 2, 4 and 8 of them are kept as well.
+constexpr int keptAt60[] = {2, 4, 8, 16};
+constexpr float rankPenalty = 0.25f;  // 60 fps frames: breaks ties towards carrying on as before
+constexpr float frame60 = 16667;
+
+struct Node {
+    LevelSnapshot state;
+    int parent;
+    Actions held;
+    int frames;   // frames from the parent
+    float spent;  // 60 fps frames from the start
+    float estimate;
+    std::uint32_t visited;
+};
+
+struct Entry {
+    float priority;
+    int node;
+    Actions held;
+    bool operator>(const Entry& other) const { return priority > other.priority; }
+};
+
+std::uint64_t mix(std::uint64_t h, std::int64_t v) {
+    return h ^ (static_cast<std::uint64_t>(v) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+}
+
+int bucket(float v, float size) { return static_cast<int>(std::floor(v / size)); }
+
+bool bodyTouches(const sf::FloatRect& body, const RouteTarget& target) {
+    const CellRange rows = cellRange(body.top, body.height);
+    const CellRange columns = cellRange(body.left, body.width);
+    return target.row >= rows.first && static_cast<float>(target.row) < rows.end && target.column >= columns.first &&
+           static_cast<float>(target.column) < columns.end;
+}
+
+std::vector<RouteTarget> doorsOf(const Level& level) {
+    std::vector<RouteTarget> doors;
+    for (int r = 0; r < level.mapRows; ++r)
+        for (int c = 0; c < level.mapWidth; ++c)
+            if (cellAt(level.pristineMap, level.mapWidth, r, c) == 'z') doors.push_back({r, c});
+    return doors;
+}
+
+sf::Vector2i cellOf(const RouteTarget& t) { return {t.column, t.row}; }
+
+// The targets' cost fields and the cheapest order through the ones still to visit.
+class Plan {
+public:
+    Plan(const RouteGrid& grid, const Level& level, const RouteGoal& goal) : grid(grid), goal(goal) {
+        for (const RouteTarget& target : goal.visits) fields.push_back(grid.costTo({cellOf(target)}));
+        if (goal.endAtDoor) {
+            std::vector<sf::Vector2i> cells;
+            for (const RouteTarget& door : doorsOf(level)) cells.push_back(cellOf(door));
+            doorField = grid.costTo(cells);
+        }
+        orderRest();
+    }
+
+    std::uint32_t all() const { return (1u << goal.visits.size()) - 1; }
+
+    float estimate(const sf::FloatRect& body, std::uint32_t visited) const {
+        if (visited == all()) return goal.endAtDoor ? grid.costAt(doorField, body) : 0.0f;
+        float best = std::numeric_limits<float>::max();
+        for (std::size_t j = 0; j < fields.size(); ++j)
+            if (!(visited & (1u << j)))
+                best = std::min(best, grid.costAt(fields[j], body) + rest[restIndex(visited | (1u << j), j)]);
+        return best;
+    }
+
+    std::uint32_t visitedNow(const Level& level, std::uint32_t visited) const {
+        for (std::size_t j = 0; j < goal.visits.size(); ++j) {
+            const RouteTarget& t = goal.visits[j];
+            const bool taken = cellAt(level.map, level.mapWidth, t.row, t.column) !=
+                               cellAt(level.pristineMap, level.mapWidth, t.row, t.column);
+            if (taken || bodyTouches(level.player.body, t)) visited |= 1u << j;
+        }
+        return visited;
+    }
+
+    bool reached(const Level& level, std::uint32_t visited) const {
+        return visited == all() && (!goal.endAtDoor || level.completed);
+    }
+
+private:
+    const RouteGrid& grid;
+    const RouteGoal& goal;
+    std::vector<std::vector<std::int32_t>> fields;
+    std::vector<std::int32_t> doorField;
+    std::vector<float> rest;  // [visited][last]: the cost still to come after visiting last
+
+    std::size_t restIndex(std::uint32_t visited, std::size_t last) const { return visited * fields.size() + last; }
+
+    void orderRest() {
+        const std::size_t n = fields.size();
+        rest.assign((std::size_t{1} << n) * n, 0.0f);
+        for (std::uint32_t mask = all() + 1; mask-- > 0;)
+            for (std::size_t i = 0; i < n; ++i) {
+                if (!(mask & (1u << i))) continue;
+                const sf::Vector2i at = cellOf(goal.visits[i]);
+                float best = mask == all() ? (goal.endAtDoor ? static_cast<float>(grid.costAtCell(doorField, at)) : 0.0f)
+                                           : std::numeric_limits<float>::max();
+                for (std::size_t j = 0; j < n; ++j)
+                    if (!(mask & (1u << j)))
+                        best = std::min(best, static_cast<float>(grid.costAtCell(fields[j], at)) +
+                                                  rest[restIndex(mask | (1u << j), j)]);
+                rest[restIndex(mask, i)] = best;
+            }
+    }
+};
+
+// One search: its nodes, open list and seen states.
+class SearchRun {
+public:
+    SearchRun(RouteSearch& search, const RouteGoal& goal, const RouteLimits& limits)
+        : search(search), level(search.level), plan(search.grid, search.level, goal), limits(limits),
+          driver(search.level, search.frameTime), step60(search.frameTime / frame60) {
+        for (int k : keptAt60) keptFrames.push_back(search.framesLike60(k));
+        keptFrames.erase(std::unique(keptFrames.begin(), keptFrames.end()), keptFrames.end());
+    }
+
+    RouteResult run(const LevelSnapshot& from) {
+        from.restore(level);
+        const std::uint32_t visited = plan.visitedNow(level, 0);
+        seen.insert(stateKey(visited));
+        addNode(Node{from, -1, 0, 0, 0.0f, plan.estimate(level.player.body, visited), visited});
+        if (plan.reached(level, visited)) goalNode = 0;
+        while (goalNode < 0 && !open.empty() && framesSimulated < limits.maxFrames) {
+            const Entry entry = open.top();
+            open.pop();
+            expand(entry);
+            if (getenv("RS_DEBUG") && ++pops % 2000 == 0) {
+                const Node* best = &nodes[0];
+                for (const Node& n : nodes) if (n.estimate < best->estimate) best = &n;
+                fprintf(stderr, "pops %ld frames %ld nodes %zu open %zu best est %.0f at (%.0f,%.0f) spent %.0f prio %.0f\n", pops, framesSimulated, nodes.size(), open.size(), best->estimate, best->state.player.body.left/48, (best->state.player.body.top+best->state.player.body.height)/48, best->spent, entry.priority);
+            }
+        }
+        if (getenv("RS_DEBUG")) {
+            std::map<std::pair<int,int>, int> where;
+            for (const Node& n : nodes) where[{int(n.state.player.body.left / 48), int((n.state.player.body.top + n.state.player.body.height) / 48)}]++;
+            std::vector<std::pair<int, std::pair<int,int>>> v;
+            for (auto& w : where) v.push_back({w.second, w.first});
+            std::sort(v.rbegin(), v.rend());
+            std::map<unsigned, const Node*> bestBy;
+            for (const Node& n : nodes) if (!bestBy.count(n.visited) || n.estimate < bestBy[n.visited]->estimate) bestBy[n.visited] = &n;
+            for (auto& b : bestBy) fprintf(stderr, "mask %u best est %.0f at %.1f,%.1f spent %.0f\n", b.first, b.second->estimate, b.second->state.player.body.left / 48, (b.second->state.player.body.top + b.second->state.player.body.height) / 48, b.second->spent);
+            for (std::size_t i = 0; i < v.size() && i < 40; ++i) fprintf(stderr, "nodes at %d,%d x%d\n", v[i].second.first, v[i].second.second, v[i].first);
+        }
+        if (getenv("RS_DEBUG")) for (auto& d : deaths) if (d.second > 50) fprintf(stderr, "death at %d,%d x%d\n", d.first.first, d.first.second, d.second);
+        return result();
+    }
+
+private:
+    RouteSearch& search;
+    Level& level;
+    Plan plan;
+    const RouteLimits& limits;
+    LevelDriver driver;
+    float step60;
+    std::vector<int> keptFrames;
+    std::vector<Node> nodes;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    std::unordered_set<std::uint64_t> seen;
+    long framesSimulated = 0;
+    int goalNode = -1;
+    long pops = 0;
+    std::map<std::pair<int,int>, int> deaths;
+
+    void expand(const Entry& entry) {
+        nodes[static_cast<std::size_t>(entry.node)].state.restore(level);
+        std::uint32_t visited = nodes[static_cast<std::size_t>(entry.node)].visited;
+        driver.held = entry.held;
+        int parent = entry.node, parentFrame = 0;
+        std::size_t kept = 0;
+        for (int f = 1; f <= keptFrames.back(); ++f) {
+            level.simulateFrame(search.frameTime);
+            ++framesSimulated;
+            if (level.player.dead) {
+                if (getenv("RS_DEBUG")) deaths[{int(level.player.body.left / 48), int((level.player.body.top + level.player.body.height) / 48)}]++;
+                return;
+            }
+            visited = plan.visitedNow(level, visited);
+            const bool goal = plan.reached(level, visited);
+            if (!goal && f != keptFrames[kept]) continue;
+            if (f == keptFrames[kept]) ++kept;
+            if (!goal && !seen.insert(stateKey(visited)).second) return;
+            parent = addNode(makeNode(parent, entry.held, f - parentFrame, visited));
+            parentFrame = f;
+            if (goal) {
+                goalNode = parent;
+                return;
+            }
+        }
+    }
+
+    Node makeNode(int parent, Actions held, int frames, std::uint32_t visited) const {
+        const float spent = nodes[static_cast<std::size_t>(parent)].spent + static_cast<float>(frames) * step60;
+        return Node{LevelSnapshot::take(level), parent, held, frames, spent, plan.estimate(level.player.body, visited),
+                    visited};
+    }
+
+    int addNode(Node node) {
+        const int id = static_cast<int>(nodes.size());
+        const float base = node.spent + limits.weight * node.estimate;
+        const bool low = search.grid.lowPassageNear(level.player.body) || level.player.crouching;
+        const Actions carried = node.held;
+        nodes.push_back(std::move(node));
+        float rank = 1;
+        const auto offer = [&](Actions held) {
+            open.push(Entry{base + (held == carried ? 0.0f : rank++ * rankPenalty), id, held});
+        };
+        for (Actions held : standingMoves) offer(held);
+        if (low)
+            for (Actions held : crouchedMoves) offer(held);
+        return id;
+    }
+
+    // What tells states apart; phases of the traps and enemies count only near the body.
+    std::uint64_t stateKey(std::uint32_t visited) const {
+        const Player& p = level.player;
+        std::uint64_t h = mix(0, visited);
+        h = mix(h, bucket(p.body.left, 8));
+        h = mix(h, bucket(p.body.top + p.body.height, 8));
+        h = mix(h, bucket(p.velocityY, 0.03f));
+        h = mix(h, p.onGround * 2 + p.crouching);
+        h = mix(h, bucket(std::max(p.speedBoostTime, -1.0f), 1) * 64 + bucket(std::max(p.jumpBoostTime, -1.0f), 1));
+        h = mix(h, bucket(std::max(p.shieldTime, -1.0f), 0.25f));
+        const unsigned hazards = search.grid.hazardsNear(p.body);
+        if (hazards & RouteGrid::Fire) h = mix(h, bucket(level.fireClock, 1) + 100);
+        if (hazards & RouteGrid::Lightning) h = mix(h, bucket(level.lightningClock, 1) + 200);
+        if (hazards & RouteGrid::Ceiling) h = mix(h, bucket(level.ceilingTrapClock, 1) + 300);
+        for (std::size_t i = 0; i < level.enemies.size(); ++i) {
+            const Enemy& e = level.enemies[i];
+            if (std::fabs(e.body.top - p.body.top) < 5 * tileSize && std::fabs(e.body.left - p.body.left) < 12 * tileSize)
+                h = mix(h, static_cast<std::int64_t>(i) * 100000 + bucket(e.body.left, 32) * 2 + (e.speed > 0));
+        }
+        return h;
+    }
+
+    RouteResult result() const {
+        RouteResult r;
+        r.framesSimulated = framesSimulated;
+        r.nodes = static_cast<long>(nodes.size());
+        if (goalNode < 0) return r;
+        r.found = true;
+        std::vector<int> chain;
+        for (int n = goalNode; n > 0; n = nodes[static_cast<std::size_t>(n)].parent) chain.push_back(n);
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            const Node& node = nodes[static_cast<std::size_t>(*it)];
+            appendFrames(r.script, node.held, node.frames);
+        }
+        r.end = nodes[static_cast<std::size_t>(goalNode)].state;
+        return r;
+    }
+};
+
+}  // namespace
+
+RouteSearch::RouteSearch(Level& searched, const RouteGrid& routeGrid, float frameMicroseconds)
+    : level(searched), grid(routeGrid), frameTime(frameMicroseconds) {}
+
+int RouteSearch::framesLike60(int n) const {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(n) * frame60 / frameTime)));
+}
+
+RouteResult RouteSearch::find(const LevelSnapshot& from, const RouteGoal& goal, const RouteLimits& limits) {
+    SearchRun run(*this, goal, limits);
+    return run.run(from);
+}
