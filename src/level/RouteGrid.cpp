@@ -9,8 +9,11 @@ namespace {
 
 constexpr int bodyColumns = 3;  // 100.8 pixels cover three columns, four when straddling
 constexpr int jumpRows = 5;     // a standing jump lifts the feet about four cells
+constexpr int jumpReach = 2;    // and carries the body a few cells past a ledge
+// Where the strict moves find no way, free flight still orders the places, at this extra cost.
+constexpr std::int32_t freeFlightCost = 200;
 // A hazard counts as near while the body is within this many cells of it.
-constexpr int nearAbove = 6, nearBelow = 8, nearLeft = 10, nearRight = 6;
+constexpr int nearAbove = 5, nearBelow = 6, nearLeft = 8, nearRight = 3;
 constexpr int lowReach = 5;
 
 bool alwaysDeadly(char cell) { return cell == 'n' || cell == 't' || cell == '3'; }
@@ -19,6 +22,11 @@ bool blocked(const TileMap& map, int mapWidth, int r, int c) {
     const char cell = cellAt(map, mapWidth, r, c);
     // A saw keeps the cell under it deadly whenever it is in view, and the player always is.
     return isSolid(cell) || alwaysDeadly(cell) || cellAt(map, mapWidth, r - 1, c) == 't';
+}
+
+// A solid cell with room above it: something to stand on, unlike the face of a wall.
+bool isFloor(const TileMap& map, int mapWidth, int r, int c) {
+    return isSolid(cellAt(map, mapWidth, r, c)) && !isSolid(cellAt(map, mapWidth, r - 1, c));
 }
 
 bool clearBlock(const TileMap& map, int mapWidth, int top, int bottom, int c) {
@@ -45,8 +53,8 @@ void RouteGrid::findFits(const TileMap& map, int mapWidth) {
         for (int c = 0; c < columns; ++c) {
             if (clearBlock(map, mapWidth, r - 1, r, c)) fit[index(r, c)] = clearBlock(map, mapWidth, r - 2, r - 2, c) ? 2 : 1;
             for (int below = r + 1; below <= r + jumpRows && !supported[index(r, c)]; ++below)
-                for (int k = 0; k < bodyColumns; ++k)
-                    if (isSolid(cellAt(map, mapWidth, below, c + k))) supported[index(r, c)] = 1;
+                for (int k = -jumpReach; k < bodyColumns + jumpReach; ++k)
+                    if (isFloor(map, mapWidth, below, c + k)) supported[index(r, c)] = 1;
         }
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
@@ -84,38 +92,48 @@ void RouteGrid::findHazards(const TileMap& map, int mapWidth) {
 bool RouteGrid::fits(int r, int c) const { return inside(r, c) && fit[index(r, c)] != 0; }
 
 std::vector<std::int32_t> RouteGrid::costTo(const std::vector<sf::Vector2i>& cells) const {
-    std::vector<std::int32_t> cost(fit.size(), unreachable);
-    using Item = std::pair<std::int32_t, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    std::vector<std::int32_t> seeds(fit.size(), unreachable);
     for (const sf::Vector2i& cell : cells)  // x is the column, y the row
         for (int r = cell.y; r <= cell.y + 2; ++r)
             for (int c = cell.x - bodyColumns + 1; c <= cell.x; ++c)
-                if (fits(r, c) && cost[index(r, c)] != 0) {
-                    cost[index(r, c)] = 0;
-                    open.push({0, index(r, c)});
-                }
+                if (fits(r, c)) seeds[index(r, c)] = 0;
+    std::vector<std::int32_t> strict = relax(seeds, true);
+    for (std::int32_t& v : seeds) v = unreachable;
+    for (std::size_t i = 0; i < strict.size(); ++i)
+        if (strict[i] < unreachable) seeds[i] = strict[i] + freeFlightCost;
+    const std::vector<std::int32_t> free = relax(seeds, false);
+    for (std::size_t i = 0; i < strict.size(); ++i) strict[i] = std::min(strict[i], free[i]);
+    return strict;
+}
+
+// Cheapest costs from the seeds along the moves that end at each place, taken backwards.
+std::vector<std::int32_t> RouteGrid::relax(std::vector<std::int32_t> cost, bool strict) const {
+    using Item = std::pair<std::int32_t, int>;
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    for (std::size_t i = 0; i < cost.size(); ++i)
+        if (cost[i] < unreachable) open.push({cost[i], static_cast<int>(i)});
+    const auto held = [&](int r, int c) { return !strict || (inside(r, c) && supported[index(r, c)] != 0); };
     while (!open.empty()) {
         const auto [d, at] = open.top();
         open.pop();
-        if (d != cost[at]) continue;
+        if (d != cost[static_cast<std::size_t>(at)]) continue;
         const int r = at / columns, c = at % columns;
         // Moves that end here: across from a place within a jump of a floor, a fall from above
         // (straight or steered), a climb from below into a place within a jump of a floor.
-        const bool here = supported[at] != 0;
         const struct { int r, c; std::int32_t step; bool allowed; } from[] = {
-            {r, c - 1, acrossCost, inside(r, c - 1) && supported[index(r, c - 1)] != 0},
-            {r, c + 1, acrossCost, inside(r, c + 1) && supported[index(r, c + 1)] != 0},
+            {r, c - 1, acrossCost, held(r, c - 1)},
+            {r, c + 1, acrossCost, held(r, c + 1)},
             {r - 1, c, downCost, true},
             {r - 1, c - 1, acrossCost, true},
             {r - 1, c + 1, acrossCost, true},
-            {r + 1, c, upCost, here},
+            {r + 1, c, upCost, held(r, c)},
         };
         for (const auto& f : from) {
             if (!f.allowed || !fits(f.r, f.c)) continue;
-            const int i = index(f.r, f.c);
+            const auto i = static_cast<std::size_t>(index(f.r, f.c));
             if (d + f.step < cost[i]) {
                 cost[i] = d + f.step;
-                open.push({cost[i], i});
+                open.push({cost[i], static_cast<int>(i)});
             }
         }
     }

@@ -42,6 +42,7 @@ private:
 
     int index(int r, int c) const { return r * columns + c; }
     bool inside(int r, int c) const { return r >= 0 && r < rows && c >= 0 && c < columns; }
+    std::vector<std::int32_t> relax(std::vector<std::int32_t> cost, bool strict) const;
     sf::Vector2i positionOf(const sf::FloatRect& body) const;
     void findFits(const TileMap& map, int mapWidth);
     void findHazards(const TileMap& map, int mapWidth);

@@ -85,7 +85,7 @@ public:
         for (std::size_t j = 0; j < fields.size(); ++j)
             if (!(visited & (1u << j)))
                 best = std::min(best, grid.costAt(fields[j], body) + rest[restIndex(visited | (1u << j), j)]);
-        return best;
+        return std::min(best, static_cast<float>(RouteGrid::unreachable));
     }
 
     std::uint32_t visitedNow(const Level& level, std::uint32_t visited) const {
@@ -251,8 +251,8 @@ private:
         if (hazards & RouteGrid::Ceiling) h = mix(h, bucket(level.ceilingTrapClock, 1) + 300);
         for (std::size_t i = 0; i < level.enemies.size(); ++i) {
             const Enemy& e = level.enemies[i];
-            if (std::fabs(e.body.top - p.body.top) < 5 * tileSize && std::fabs(e.body.left - p.body.left) < 12 * tileSize)
-                h = mix(h, static_cast<std::int64_t>(i) * 100000 + bucket(e.body.left, 32) * 2 + (e.speed > 0));
+            if (std::fabs(e.body.top - p.body.top) < 4 * tileSize && std::fabs(e.body.left - p.body.left) < 7 * tileSize)
+                h = mix(h, static_cast<std::int64_t>(i) * 100000 + bucket(e.body.left, tileSize) * 2 + (e.speed > 0));
         }
         return h;
     }

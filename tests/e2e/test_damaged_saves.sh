@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Damaged save files at start-up: for each kind of damage, all five files (Controls.dat,
+# Volume.dat, Level0..2.dat) are damaged alike; the game starts, shows Options, the levels screen
+# and a level, quits on a close request with exit code 0, and leaves whole settings files (64 and
+# 4 bytes, the volume 0..100) while never touching the progress files.
+# As root, file modes do not stop reading; the unreadable and read-only cases then run the game as
+# the user nobody (setpriv), so that the files really cannot be opened. Without that they run as
+# root and only show that such a file is replaced whole.
+source "$(dirname "$0")/lib.sh"
+
+defaults="57 22 0 71 3 72 37 2 57 22 0 71 3 72 37 2"
+seed=${QUENMOOR_DAMAGE_SEED:-$RANDOM}
+kinds=(${QUENMOOR_DAMAGE_KINDS:-empty short long random huge negative folder unreadable read-only})
+files=(Controls Volume Level0 Level1 Level2)
+
+# Whether file modes bind the game, and who it runs as for the cases that need them to.
+modes_hold=1
+as_nobody=()
+user=$(id -un)
+if [[ $(id -u) == 0 ]]; then
+  if command -v setpriv >/dev/null && setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null; then
+    as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    chmod 711 "$work"
+    user="root, the unreadable and read-only cases as nobody"
+  else
+    modes_hold=0
+    user="root, so the unreadable and read-only files were read anyway"
+  fi
+fi
+
+bytes() { python3 -c "import random, sys; random.seed($seed + $2); sys.stdout.buffer.write(random.randbytes($1))"; }
+
+# Damages one file of a folder's Saves/; its size is 64 for Controls.dat and 4 for the others.
+damage() {
+  local kind=$1 name=$2 file=$3 size=4
+  [[ "$name" == Controls ]] && size=64
+  case "$kind" in
+    empty) : >"$file" ;;
+    short) if [[ "$name" == Controls ]]; then write_int32s "$file" 1 2 3 4 5 6 7 8 9; else printf '\x2a\x00' >"$file"; fi ;;
+    long)
+      if [[ "$name" == Controls ]]; then write_int32s "$file" 73 74 1 2 3 4 5 6 57 22 0 71 3 72 37 2; else write_int32s "$file" 55; fi
+      bytes 4096 1 >>"$file" ;;
+    random) bytes "$size" "${#name}" >"$file" ;;
+    huge) write_int32s "$file" $(for _ in $(seq $((size / 4))); do echo 2147483647; done) ;;
+    negative) if [[ "$name" == Controls ]]; then write_int32s "$file" -1 -2147483648 -2 -100 -1 -1 -37 -2 -1 -2147483648 -2 -100 -1 -1 -37 -2; else write_int32s "$file" -2147483648; fi ;;
+    folder) mkdir "$file" && echo keep >"$file/inside" ;;
+    unreadable | read-only)
+      if [[ "$name" == Controls ]]; then write_int32s "$file" 57 22 0 71 3 72 37 2 73 22 0 71 3 72 37 2; else write_int32s "$file" 77; fi
+      if [[ "$kind" == unreadable ]]; then chmod 000 "$file"; else chmod 444 "$file"; fi ;;
+  esac
+}
+
+# What the game must write at exit: the settings it ended up with.
+expected_volume() {
+  local kind=$1 input=$2
+  case "$kind" in
+    empty) echo 10 ;;
+    short) echo 42 ;;
+    long) echo 55 ;;
+    huge) echo 100 ;;
+    negative) echo 0 ;;
+    random) python3 -c "import struct, sys; print(min(max(struct.unpack('<i', open(sys.argv[1], 'rb').read())[0], 0), 100))" "$input" ;;
+    unreadable | read-only) if ((modes_hold)); then echo 10; else echo 77; fi ;;
+  esac
+}
+
+expected_controls() {
+  local kind=$1 input=$2
+  case "$kind" in
+    empty) echo "$defaults" ;;
+    short) echo "1 2 3 4 5 6 7 8 9 22 0 71 3 72 37 2" ;;
+    long) echo "73 74 1 2 3 4 5 6 57 22 0 71 3 72 37 2" ;;
+    random | huge | negative) int32s "$input" ;;  # key codes are kept as read, whatever they are
+    unreadable | read-only) if ((modes_hold)); then echo "$defaults"; else int32s "$input"; fi ;;
+  esac
+}
+
+# Options, the levels screen, level 2 if the damage unlocked it, out through the pause menu.
+look_around() {
+  click_at "${main_options[@]}"
+  click_at "${back_to_main[@]}"
+  click_at "${main_play[@]}"
+  click_at "${level_button_x[1]}" "$level_button_y"
+  press_key Escape
+  click_at "${pause_main_menu[@]}"
+  kill -0 "$game_pid" 2>/dev/null || fail "$kind: the game ended while being played"
+}
+
+files_checked=0
+for kind in "${kinds[@]}"; do
+  folder=$(make_game_folder "$kind")
+  mkdir -p "$work/input-$kind"
+  for name in "${files[@]}"; do
+    damage "$kind" "$name" "$folder/Saves/$name.dat"
+    [[ -f "$folder/Saves/$name.dat" ]] && cp -p "$folder/Saves/$name.dat" "$work/input-$kind/$name.dat"
+  done
+  player=()
+  if [[ ( "$kind" == unreadable || "$kind" == read-only ) && ${#as_nobody[@]} -gt 0 ]]; then
+    player=("${as_nobody[@]}" env HOME="$folder" ALSOFT_CONF="$folder/alsoft.conf")
+    printf 'drivers = wave\n[wave]\nfile = %s/audio.wav\n' "$folder" >"$folder/alsoft.conf"
+    chown 65534:65534 "$folder" "$folder/Saves"
+  fi
+
+  launch "$folder" drawn "${player[@]}" "$game"
+  look_around
+  close_game
+  [[ "$exit_code" == 0 ]] || fail "$kind: exit code $exit_code"
+
+  saves="$folder/Saves"
+  for name in "${files[@]}"; do
+    file="$saves/$name.dat"
+    input="$work/input-$kind/$name.dat"
+    files_checked=$((files_checked + 1))
+    if [[ "$kind" == folder ]]; then
+      [[ -d "$file" && "$(cat "$file/inside")" == keep ]] || fail "folder: $name.dat is no longer the folder it was"
+      continue
+    fi
+    case "$name" in
+      Controls)
+        [[ $(stat -c %s "$file") == 64 ]] || fail "$kind: Controls.dat is $(stat -c %s "$file") bytes"
+        [[ "$(int32s "$file")" == "$(expected_controls "$kind" "$input")" ]] ||
+          fail "$kind: Controls.dat holds $(int32s "$file"), not $(expected_controls "$kind" "$input")" ;;
+      Volume)
+        [[ $(stat -c %s "$file") == 4 ]] || fail "$kind: Volume.dat is $(stat -c %s "$file") bytes"
+        volume=$(int32s "$file")
+        ((volume >= 0 && volume <= 100)) || fail "$kind: Volume.dat holds $volume"
+        [[ "$volume" == "$(expected_volume "$kind" "$input")" ]] || fail "$kind: Volume.dat holds $volume, not $(expected_volume "$kind" "$input")" ;;
+      *)
+        cmp -s "$file" "$input" || fail "$kind: the game changed $name.dat without a completion"
+        [[ $(stat -c %a "$file") == $(stat -c %a "$input") ]] || fail "$kind: the game changed the mode of $name.dat" ;;
+    esac
+  done
+  leftovers=$(find "$saves" -name '*.tmp')
+  [[ -z "$leftovers" ]] || fail "$kind: temporary files left behind: $leftovers"
+done
+
+# Key codes no key has, in every slot: the options screen names them and a level polls them
+# every running frame, so play on past the story panel and press keys.
+folder=$(make_game_folder key-codes)
+codes="2147483647 -1 -2147483648 101 106 107 1000 -50 107 106 -1 2147483647 -7 101 100 5000"
+write_int32s "$folder/Saves/Controls.dat" $codes
+level_running() {
+  screenshot "$work/now.png"
+  (($(differing_pixels "$work/menu.png" "$work/now.png" "$backdrop_patch") > 50000))
+}
+start_game "$folder"
+xdotool mousemove 100 100
+sleep 0.3
+screenshot "$work/menu.png"
+click_at "${main_options[@]}"
+xdotool key space a d Left Right
+click_at "${back_to_main[@]}"
+click_at "${main_play[@]}"
+click_at "${level_button_x[0]}" "$level_button_y"
+poll 40 level_running || fail "key codes: level 1 never ran"
+for key in space w a d Left Right Control_L c Up Down; do press_key "$key"; done
+close_game
+[[ "$exit_code" == 0 ]] || fail "key codes: exit code $exit_code"
+[[ "$(int32s "$folder/Saves/Controls.dat")" == "$codes" ]] || fail "key codes: Controls.dat holds $(int32s "$folder/Saves/Controls.dat")"
+
+echo "damaged saves: ${#kinds[@]} kinds x ${#files[@]} files = $files_checked damaged files, plus one table of unknown key codes; $((${#kinds[@]} + 1)) runs (as $user); seed $seed"
+echo "damaged saves: ok"

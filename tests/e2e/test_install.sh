@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The game installs like a Debian game (a launcher in games/, the binary in lib/games/quenmoor,
+# the assets in share/games/quenmoor, a desktop entry and icons), and the installed game started
+# through its launcher keeps each player's settings in that player's own data folder.
+source "$(dirname "$0")/lib.sh"
+
+prefix="$work/pre fix"  # a space in the path catches unquoted expansions in the launcher
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+
+# --- the layout
+[[ -x "$prefix/games/quenmoor" ]] || fail "no launcher at games/quenmoor"
+[[ -x "$prefix/lib/games/quenmoor/quenmoor" ]] || fail "no game at lib/games/quenmoor/quenmoor"
+assets="$prefix/share/games/quenmoor/Assets"
+diff -r --exclude=.stamp "$build/Assets" "$assets" >"$work/assets.diff" || { cat "$work/assets.diff" >&2; fail "the installed assets differ from the built ones"; }
+[[ -e "$assets/.stamp" ]] && fail "the build's stamp file was installed"
+asset_files=$(find "$assets" -type f | wc -l)
+for folder in Art Fonts sfx; do [[ -n "$(ls -A "$assets/$folder")" ]] || fail "share/games/quenmoor/Assets/$folder is empty"; done
+
+entry="$prefix/share/applications/quenmoor.desktop"
+[[ -f "$entry" ]] || fail "no desktop entry"
+[[ "$(head -n1 "$entry")" == "[Desktop Entry]" ]] || fail "the desktop entry does not start with its group header"
+for line in Type=Application "Categories=Game;ArcadeGame;" Terminal=false Exec=quenmoor Icon=quenmoor Name=Quenmoor; do
+  grep -qxF "$line" "$entry" || fail "the desktop entry lacks the line $line"
+done
+if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"; fi
+
+# The icon PNGs come from the asset generator; check them once the build makes them.
+icons_checked=0
+if [[ -d "$build/icons" ]]; then
+  for size in 32 64 128; do
+    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quenmoor.png"
+    [[ -f "$icon" ]] || fail "no ${size}x${size} icon installed"
+    [[ "$(identify -format '%m %wx%h' "$icon")" == "PNG ${size}x${size}" ]] || fail "the ${size}x${size} icon is $(identify -format '%m %wx%h' "$icon")"
+    icons_checked=$((icons_checked + 1))
+  done
+fi
+
+# --- the installed game, started through its launcher from an unrelated folder
+home="$work/home"
+elsewhere="$work/elsewhere"
+mkdir -p "$home" "$elsewhere" "$work/bin"
+ln -s "$prefix/games/quenmoor" "$work/bin/quenmoor"  # a link, as a package's /usr/games entry may be
+
+play_installed() {  # what env is given before HOME: an assignment, or -u NAME
+  launch "$elsewhere" drawn env "$@" HOME="$home" "$work/bin/quenmoor"
+  grep -E 'asset folder not found|Failed to load' "$work/stderr" && fail "the installed game did not find its assets"
+  close_game
+  [[ "$exit_code" == 0 ]] || fail "the installed game ended with $exit_code"
+}
+
+check_saves() {  # data folder, expected volume
+  local data=$1/quenmoor
+  [[ "$(int32s "$data/Saves/Controls.dat")" == "57 22 0 71 3 72 37 2 57 22 0 71 3 72 37 2" ]] ||
+    fail "$data/Saves/Controls.dat holds $(int32s "$data/Saves/Controls.dat" 2>&1)"
+  [[ "$(int32s "$data/Saves/Volume.dat")" == "$2" ]] || fail "$data/Saves/Volume.dat holds $(int32s "$data/Saves/Volume.dat" 2>&1), not $2"
+  [[ "$(readlink "$data/Assets")" == "$assets" ]] || fail "$data/Assets points at $(readlink "$data/Assets"), not the installed assets"
+}
+
+one="$work/data one"
+two="$work/data two"
+play_installed XDG_DATA_HOME="$one"
+check_saves "$one" 10
+[[ -e "$home/.local" ]] && fail "with XDG_DATA_HOME set, the game still wrote into ~/.local"
+[[ -z "$(ls -A "$elsewhere")" ]] || fail "the game wrote into the folder it was started from: $(ls -A "$elsewhere")"
+
+play_installed -u XDG_DATA_HOME
+check_saves "$home/.local/share" 10
+
+# A relative XDG_DATA_HOME is not a data folder (it would depend on where the game is started).
+play_installed XDG_DATA_HOME=relative/data
+check_saves "$home/.local/share" 10
+[[ -e "$elsewhere/relative" ]] && fail "a relative XDG_DATA_HOME was used"
+
+# Two players never share settings: one changes the volume, the other keeps the default.
+write_int32s "$one/quenmoor/Saves/Volume.dat" 33
+play_installed XDG_DATA_HOME="$two"
+check_saves "$two" 10
+play_installed XDG_DATA_HOME="$one"
+check_saves "$one" 33
+echo "install: $asset_files asset files, $icons_checked icons checked$([[ -d "$build/icons" ]] || echo ' (the build makes no icons yet)'), 5 runs through the launcher"
+echo "install: ok"

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# A monkey plays the game: random keys (the bound keys, Escape, letters, keys the game has no name
+# for), clicks, drags and mouse motion, with tours through every screen (main menu, options, the
+# levels screen, the three levels, the pause menu, the death screen when a trap or an enemy gets
+# the player). The game must neither crash nor, on a sanitizer build, report anything, and its
+# resident memory must not grow after the first minute.
+#
+#   QUENMOOR_MONKEY_SECONDS   how long to play (default 75; the memory check needs more than 70)
+#   QUENMOOR_MONKEY_SEED      the random seed, to replay a run
+source "$(dirname "$0")/lib.sh"
+
+seconds=${QUENMOOR_MONKEY_SECONDS:-75}
+seed=${QUENMOOR_MONKEY_SEED:-$RANDOM}
+RANDOM=$seed
+supp="$(cd "$(dirname "$0")/../sanitizer" && pwd)/lsan.supp"
+
+sanitized=0
+grep -q '^QUENMOOR_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && sanitized=1
+# Reports go to files of their own as well as stopping the game, so none can go unnoticed.
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:quarantine_size_mb=64:log_path=$work/asan"
+export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$work/ubsan"
+
+folder=$(make_game_folder monkey)
+# Levels 1 and 2 completed before, so that all three levels are open to the monkey.
+write_int32s "$folder/Saves/Level0.dat" 2
+write_int32s "$folder/Saves/Level1.dat" 1
+
+# The main menu's Quit plate (with a margin): the pointer never goes there, so no press can end
+# the game early, whatever screen is up.
+outside_quit() { ! (($1 >= 750 && $1 <= 1170 && $2 >= 780 && $2 <= 890)); }
+
+keys=(space w a d Left Right Control_L c Escape Up Down Return BackSpace Tab Shift_L
+  e f g h i j k l m n o p q r s t u v x y z 0 1 5 9 F1 F5 minus period Print Menu KP_Enter)
+movement=(space w a d Left Right Control_L c)
+
+chain=()
+events=0
+add() { chain+=("$@"); }
+move() { if outside_quit "$1" "$2"; then add mousemove "$1" "$2"; events=$((events + 1)); fi; }
+# A press is held across a frame or two, as the game reads the button while handling it.
+click() { move "$1" "$2"; add mousedown "${3:-1}" sleep 0.12 mouseup "${3:-1}" sleep 0.08; events=$((events + 2)); }
+hold() { add keydown "$1" sleep "$2" keyup "$1" sleep 0.03; events=$((events + 2)); }
+pick() { local -n list=$1; echo "${list[RANDOM % ${#list[@]}]}"; }
+flush() { ((${#chain[@]})) && xdotool "${chain[@]}"; chain=(); }
+
+random_point() { echo $((RANDOM % 1920)) $((RANDOM % 1080)); }
+
+tour_level() {
+  click "${main_play[@]}"
+  click "${level_button_x[RANDOM % 3]}" "$level_button_y"
+  local n
+  for n in $(seq $((3 + RANDOM % 6))); do hold "$(pick movement)" "0.$((1 + RANDOM % 9))"; done
+  hold Escape 0.12
+  case $((RANDOM % 3)) in
+    0) click "${pause_continue[@]}" ;;
+    1) click "${pause_restart[@]}" ;;
+    2) click "${pause_main_menu[@]}" ;;
+  esac
+  # Whatever overlay is up now: the death and completion screens' buttons too.
+  click "${death_button[@]}"
+  click "${completion_buttons_x[RANDOM % 3]}" "$((completion_buttons_y - 20))"
+}
+
+tour_options() {
+  click "${main_options[@]}"
+  # A key box, then a key for it; a drag along the volume bar.
+  click $((870 + RANDOM % 2 * 500 + RANDOM % 230)) $((500 + RANDOM % 4 * 100 + RANDOM % 40))
+  hold "$(pick keys)" 0.05
+  local y=$((270 + RANDOM % 20)) x
+  move $((500 + RANDOM % 300)) "$y"
+  add mousedown 1 sleep 0.1
+  for x in $(seq 500 $((40 + RANDOM % 60)) 1500); do move "$x" "$y"; add sleep 0.01; done
+  add mouseup 1
+  events=$((events + 2))
+  ((RANDOM % 4 == 0)) && click 256 1005  # Reset Settings
+  click "${back_to_main[@]}"
+}
+
+noise() {
+  local n
+  for n in $(seq $((5 + RANDOM % 10))); do
+    case $((RANDOM % 6)) in
+      0 | 1) click $(random_point) ;;
+      2) click $(random_point) 3 ;;
+      3) move $(random_point) ;;
+      4 | 5) hold "$(pick keys)" "0.0$((1 + RANDOM % 9))" ;;
+    esac
+  done
+}
+
+rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status"; }
+
+xdotool mousemove 100 100
+start_game "$folder"
+started=$SECONDS
+: >"$work/rss"
+next_sample=0
+while ((SECONDS - started < seconds)); do
+  case $((RANDOM % 5)) in
+    0 | 1) tour_level ;;
+    2) tour_options ;;
+    *) noise ;;
+  esac
+  flush
+  kill -0 "$game_pid" 2>/dev/null || break
+  elapsed=$((SECONDS - started))
+  if ((elapsed >= next_sample)); then
+    echo "$elapsed $(rss_kb)" >>"$work/rss"
+    next_sample=$((elapsed + 5))
+  fi
+done
+if ! kill -0 "$game_pid" 2>/dev/null; then
+  wait_for_exit "after it stopped"
+  cat "$work"/asan.* "$work"/ubsan.* 2>/dev/null | head -n 60 >&2 || true
+  fail "the game ended while the monkey played (exit code $exit_code, seed $seed, after $((SECONDS - started)) s)"
+fi
+echo "$((SECONDS - started)) $(rss_kb)" >>"$work/rss"
+# Back to a menu so that the close comes at a quiet moment, then end as a player would.
+xdotool keyup Escape keyup space mouseup 1
+close_game
+reports=$(cat "$work"/asan.* "$work"/ubsan.* 2>/dev/null || true)
+[[ -z "$reports" ]] || { echo "$reports" | head -n 80 >&2; fail "sanitizer reports (seed $seed)"; }
+if grep -E 'runtime error|AddressSanitizer|LeakSanitizer' "$work/stderr"; then fail "sanitizer output on stderr (seed $seed)"; fi
+[[ "$exit_code" == 0 ]] || fail "exit code $exit_code after the monkey (seed $seed)"
+[[ $(stat -c %s "$folder/Saves/Controls.dat") == 64 && $(stat -c %s "$folder/Saves/Volume.dat") == 4 ]] ||
+  fail "the settings were not written whole"
+
+# Memory: the largest sample of the last ten seconds against that of the tenth before the first
+# minute ended; the allocator and the drivers settle within the first minute.
+read -r first_minute last <<<"$(awk '$1 >= 50 && $1 <= 60 && $2 > a {a = $2} {t[NR] = $1; r[NR] = $2} END {
+  end = t[NR]; for (i = 1; i <= NR; i++) if (t[i] >= end - 10 && r[i] > b) b = r[i]; print a + 0, b + 0 }' "$work/rss")"
+build_kind=$([[ $sanitized == 1 ]] && echo "AddressSanitizer and UndefinedBehaviorSanitizer build" || echo "build without sanitizers")
+echo "monkey: $events events in $seconds s on the $build_kind (seed $seed); RSS samples (s kB): $(tr '\n' ',' <"$work/rss")"
+if ((seconds > 70)); then
+  ((first_minute > 0)) || fail "no memory sample in the first minute"
+  allowed=$((first_minute / 20 + 8192))  # 5 % and 8 MB of noise
+  echo "monkey: RSS at the first minute $first_minute kB, at the end $last kB (allowed growth $allowed kB)"
+  ((last - first_minute <= allowed)) || fail "resident memory grew from $first_minute kB to $last kB after the first minute (seed $seed)"
+fi
+echo "monkey: ok"

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A completed level 1 unlocks level 2 on the levels screen of the next run, and only level 2:
+# without the lock drawn over it, button 2 no longer looks like button 3, which stays locked.
+source "$(dirname "$0")/lib.sh"
+
+# The middle of a level button, where the lock is drawn; button i is 300 pixels right of i-1.
+button_patch() { echo "150x150+$((level_button_x[$1] - 75))+$((level_button_y - 75))"; }
+# Level buttons fall on fractional pixels, so the two locks differ by a column of edge pixels.
+button2_vs_button3() { differing_pixels "$1" "$1" "$(button_patch 1)" "$(button_patch 2)"; }
+
+levels_screen() {
+  click_at "${main_play[@]}"
+  xdotool mousemove 100 100
+  sleep 0.4
+  screenshot "$1"
+}
+
+# What a completion of level 1 with two stars leaves behind: the completion overlay's click writes
+# the best rating, and the run ends with the settings files. A replay that plays level 1 to its
+# door and clicks the overlay's "To Main menu" button can take the place of this function; the
+# checks after it stay as they are.
+earn_level_1_completion() {
+  write_int32s "$1/Saves/Level0.dat" 2
+}
+
+folder=$(make_game_folder unlock)
+
+# A first run: levels 2 and 3 both locked, drawn alike.
+start_game "$folder"
+levels_screen "$work/locked.png"
+close_game
+[[ "$exit_code" == 0 ]] || fail "first run exit code $exit_code"
+alike=$(button2_vs_button3 "$work/locked.png")
+((alike < 1500)) || fail "two locked level buttons differ in $alike pixels"
+
+earn_level_1_completion "$folder"
+
+start_game "$folder"
+levels_screen "$work/unlocked.png"
+keep_shot "$work/unlocked.png" levels-unlocked.png
+unlocked=$(button2_vs_button3 "$work/unlocked.png")
+((unlocked > 8000)) || fail "button 2 still looks like the locked button 3 ($unlocked pixels differ)"
+same_lock=$(differing_pixels "$work/locked.png" "$work/unlocked.png" "$(button_patch 2)")
+((same_lock < 200)) || fail "button 3 changed although level 2 was never completed ($same_lock pixels)"
+
+# A click on the locked level 3 is ignored; one on level 2 opens it on its story panel.
+click_at "${level_button_x[2]}" "$level_button_y"
+xdotool mousemove 100 100
+sleep 0.4
+screenshot "$work/after-locked-click.png"
+still=$(differing_pixels "$work/unlocked.png" "$work/after-locked-click.png" 1920x1080+0+0)
+((still < 2000)) || fail "a click on the locked level 3 changed the screen ($still pixels)"
+click_at "${level_button_x[1]}" "$level_button_y"
+xdotool mousemove 100 100
+sleep 0.6
+screenshot "$work/level2.png"
+gone=$(differing_pixels "$work/unlocked.png" "$work/level2.png" "$(button_patch 0)")
+((gone > 2000)) || fail "a click on the unlocked level 2 left the levels screen up"
+close_game
+[[ "$exit_code" == 0 ]] || fail "second run exit code $exit_code"
+[[ "$(int32s "$folder/Saves/Level0.dat")" == 2 ]] || fail "the run changed Level0.dat: $(int32s "$folder/Saves/Level0.dat")"
+[[ -e "$folder/Saves/Level1.dat" ]] && fail "the run wrote Level1.dat without a completion"
+echo "unlock: button 2 differs from locked button 3 in $unlocked pixels (locked pair: $alike)"
+echo "unlock: ok"
