@@ -1,6 +1,8 @@
 // The generated Assets/ against what the game cuts from them: every rectangle inside its image,
 // figures standing where the game puts them, traps showing their deadly phases, sounds in the
-// format and level the game expects, and the generator giving the same bytes on every run.
+// format and level the game expects, the desktop icons, and the generator giving the same bytes
+// on every run.
+#include "../tools/assetgen/FrameCuts.h"
 #include "level/TileLegend.h"
 #include "shell/AssetCatalogue.h"
 #include "support/TestSupport.h"
@@ -11,7 +13,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -59,38 +64,11 @@ bool samePixels(const sf::Image& image, sf::IntRect a, sf::IntRect b) {
     return true;
 }
 
-// An animation strip: `frames` rectangles `spacing` apart starting at `first`.
-struct Strip {
-    int texture;
-    int frames, spacing;
-    sf::IntRect first;
-
-    sf::IntRect frame(int f) const { return {first.left + f * spacing, first.top, first.width, first.height}; }
-};
-
-const std::vector<Strip> postures = {
-    {Tex::Idle, 10, 120, {41, 40, 30, 41}},     {Tex::Run, 10, 120, {41, 40, 30, 41}},
-    {Tex::Jump, 10, 120, {41, 40, 30, 41}},     {Tex::Fall, 3, 120, {41, 40, 30, 41}},
-    {Tex::Crouch, 1, 120, {42, 52, 30, 30}},    {Tex::CrouchWalk, 8, 120, {41, 52, 30, 30}},
-};
-
-const std::vector<Strip> mapAnimations = {
-    {Tex::Obelisk, 13, 200, {60, 50, 100, 350}}, {Tex::LightningTrap, 12, 96, {32, 0, 38, 98}},
-    {Tex::FireTrap, 9, 32, {10, 20, 14, 44}},    {Tex::Diamond, 5, 8, {0, 0, 8, 9}},
-    {Tex::Key, 12, 32, {10, 0, 12, 32}},         {Tex::Saw, 16, 64, {16, 0, 32, 36}},
-    {Tex::CeilingTrap, 14, 64, {10, 0, 50, 64}}, {Tex::Enemy, 4, 48, {11, 18, 32, 32}},
-};
-
-struct Cut {
-    int texture;
-    sf::IntRect rect;
-};
-
-const Cut singleCuts[] = {
-    {Tex::Life, {232, 230, 13, 18}},    {Tex::Gui, {89, 64, 6, 8}},        {Tex::Gui, {73, 64, 7, 8}},
-    {Tex::Star, {6, 6, 20, 22}},         {Tex::LevelButton, {4, 4, 59, 59}}, {Tex::Panel, {0, 0, 200, 60}},
-    {Tex::MenuArt, {1160, 81, 134, 109}}, {Tex::CrouchWalk, {41, 52, 40, 30}}, {Tex::CrouchWalk, {881, 52, 40, 30}},
-};
+const FrameCut& cutOf(int texture) {
+    for (const FrameCut& cut : mapCuts)
+        if (cut.texture == texture) return cut;
+    throw std::logic_error("no strip for texture " + std::to_string(texture));
+}
 
 TEST(AssetContract, EveryRectangleTheGameCutsLiesInsideItsImageAndShowsSomething) {
     const sf::Image tileSet = loadArt(Tex::TileSet);
@@ -101,19 +79,16 @@ TEST(AssetContract, EveryRectangleTheGameCutsLiesInsideItsImageAndShowsSomething
     }
     const sf::IntRect deadly(deadlyGroundRect.left, deadlyGroundRect.top, deadlyGroundRect.width, deadlyGroundRect.height);
     EXPECT_TRUE(inside(tileSet, deadly));
-    for (const Cut& cut : singleCuts) {
-        const sf::Image image = loadArt(cut.texture);
-        EXPECT_TRUE(inside(image, cut.rect)) << catalogue::textureFiles[cut.texture];
-        EXPECT_TRUE(anyOpaque(image, cut.rect)) << catalogue::textureFiles[cut.texture];
-    }
-    for (const auto* strips : {&postures, &mapAnimations})
-        for (const Strip& strip : *strips) {
-            const sf::Image image = loadArt(strip.texture);
-            for (int f = 0; f < strip.frames; ++f) {
-                EXPECT_TRUE(inside(image, strip.frame(f))) << catalogue::textureFiles[strip.texture] << " frame " << f;
-                EXPECT_TRUE(anyOpaque(image, strip.frame(f))) << catalogue::textureFiles[strip.texture] << " frame " << f;
+    auto expectCutsShow = [](const auto& table) {
+        for (const FrameCut& cut : table) {
+            const sf::Image image = loadArt(cut.texture);
+            for (int f = 0; f < cut.frames; ++f) {
+                EXPECT_TRUE(inside(image, cut.frame(f))) << catalogue::textureFiles[cut.texture] << " frame " << f;
+                EXPECT_TRUE(anyOpaque(image, cut.frame(f))) << catalogue::textureFiles[cut.texture] << " frame " << f;
             }
         }
+    };
+    expectCutsShow(postureCuts), expectCutsShow(mapCuts), expectCutsShow(singleCuts);
 }
 
 TEST(AssetContract, SolidTilesFillTheirWholeCell) {
@@ -130,7 +105,7 @@ TEST(AssetContract, SolidTilesFillTheirWholeCell) {
 
 // Everything of a strip outside its frames is transparent, and nothing touches a frame's side
 // or top edge: the figure is never clipped and the mirrored frame shows the same figure.
-void expectFramesStandAlone(const sf::Image& image, const Strip& strip, const char* name) {
+void expectFramesStandAlone(const sf::Image& image, const FrameCut& strip, const char* name) {
     const sf::Vector2u size = image.getSize();
     for (unsigned y = 0; y < size.y; ++y)
         for (unsigned x = 0; x < size.x; ++x) {
@@ -149,9 +124,10 @@ void expectFramesStandAlone(const sf::Image& image, const Strip& strip, const ch
 }
 
 TEST(AssetContract, PlayerPosturesStandOnTheirFramesBottomRow) {
-    for (const Strip& strip : postures) {
+    for (FrameCut strip : postureCuts) {
         const sf::Image image = loadArt(strip.texture);
         const char* name = catalogue::textureFiles[strip.texture];
+        strip.first.width = 30;  // the figure keeps to the 30 pixels a left-facing frame mirrors
         expectFramesStandAlone(image, strip, name);
         for (int f = 0; f < strip.frames; ++f) {
             const sf::IntRect r = strip.frame(f);
@@ -161,15 +137,15 @@ TEST(AssetContract, PlayerPosturesStandOnTheirFramesBottomRow) {
 }
 
 TEST(AssetContract, EnemyFeetStandEightPixelsAboveItsFramesBottom) {
-    const Strip& strip = mapAnimations[7];
+    const FrameCut& strip = cutOf(Tex::Enemy);
     const sf::Image image = loadArt(strip.texture);
-    expectFramesStandAlone(image, {strip.texture, strip.frames, strip.spacing, {11, 18, 32, 32}}, "s.png");
+    expectFramesStandAlone(image, strip, "s.png");
     for (int f = 0; f < strip.frames; ++f) EXPECT_EQ(lowestOpaqueRow(image, strip.frame(f)), 18 + 32 - 8 - 1) << f;
 }
 
 TEST(AssetContract, AdjacentAnimationFramesDiffer) {
-    for (const auto* strips : {&postures, &mapAnimations})
-        for (const Strip& strip : *strips) {
+    auto expectMotion = [](const auto& table) {
+        for (const FrameCut& strip : table) {
             const sf::Image image = loadArt(strip.texture);
             for (int f = 0; f + 1 < strip.frames; ++f) {
                 if (strip.texture == Tex::Jump && f >= 3) continue;  // 3 and on repeat the held pose
@@ -177,20 +153,23 @@ TEST(AssetContract, AdjacentAnimationFramesDiffer) {
                     << catalogue::textureFiles[strip.texture] << " frames " << f << " and " << f + 1;
             }
         }
+    };
+    expectMotion(postureCuts), expectMotion(mapCuts);
     const sf::Image jump = loadArt(Tex::Jump);
-    for (int f = 4; f < 10; ++f) EXPECT_TRUE(samePixels(jump, postures[2].frame(3), postures[2].frame(f))) << f;
+    const FrameCut& held = postureCuts[2];
+    for (int f = 4; f < 10; ++f) EXPECT_TRUE(samePixels(jump, held.frame(3), held.frame(f))) << f;
 }
 
 TEST(AssetContract, TrapsShowTheirDeadlyPhases) {
     const sf::Image fire = loadArt(Tex::FireTrap);
     for (int f = 0; f < 9; ++f) {
-        const int flameTop = highestOpaqueRow(fire, mapAnimations[2].frame(f));
+        const int flameTop = highestOpaqueRow(fire, cutOf(Tex::FireTrap).frame(f));
         if (f == 4 || f == 5) EXPECT_LT(flameTop, 20 + 12) << "a deadly flame reaches high, frame " << f;
         else EXPECT_GT(flameTop, 20 + 18) << "a harmless flame stays low, frame " << f;
     }
     const sf::Image lightning = loadArt(Tex::LightningTrap);
     for (int f = 0; f < 12; ++f) {
-        const sf::IntRect r = mapAnimations[1].frame(f);
+        const sf::IntRect r = cutOf(Tex::LightningTrap).frame(f);
         bool reachesFloor = true;  // an unbroken bolt: every row from the coil to the floor is lit
         for (int y = 16; y < 98; ++y) reachesFloor = reachesFloor && anyOpaque(lightning, {r.left, y, r.width, 1});
         EXPECT_EQ(reachesFloor, f >= 3 && f <= 9) << "lightning frame " << f;
@@ -198,7 +177,7 @@ TEST(AssetContract, TrapsShowTheirDeadlyPhases) {
     const sf::Image crusher = loadArt(Tex::CeilingTrap);
     const int lowestByFrame[14] = {16, 64, 64, 64, 64, 48, 48, 32, 32, 16, 16, 16, 16, 18};
     for (int f = 0; f < 14; ++f)
-        EXPECT_NEAR(lowestOpaqueRow(crusher, mapAnimations[6].frame(f)), lowestByFrame[f] - 1, 1) << "crusher frame " << f;
+        EXPECT_NEAR(lowestOpaqueRow(crusher, cutOf(Tex::CeilingTrap).frame(f)), lowestByFrame[f] - 1, 1) << "crusher frame " << f;
 }
 
 TEST(AssetContract, WholeImagesHaveTheSizesTheirPlacementsNeed) {
@@ -212,51 +191,137 @@ TEST(AssetContract, WholeImagesHaveTheSizesTheirPlacementsNeed) {
     EXPECT_NEAR(door.getSize().y * 0.3, 128.0, 1.5) << "the door's bottom meets the floor";
     EXPECT_TRUE(anyOpaque(door, {0, int(door.getSize().y) - 1, int(door.getSize().x), 1}));
     const sf::Image obelisk = loadArt(Tex::Obelisk);
-    for (int f = 0; f < 13; ++f) EXPECT_NEAR(lowestOpaqueRow(obelisk, mapAnimations[0].frame(f)), 400 - 27, 2) << f;
+    for (int f = 0; f < 13; ++f) EXPECT_NEAR(lowestOpaqueRow(obelisk, cutOf(Tex::Obelisk).frame(f)), 400 - 27, 2) << f;
     const sf::Image frame = loadArt(Tex::HeartFrame), heart = loadArt(Tex::Heart);
     EXPECT_EQ(frame.getSize(), heart.getSize()) << "the frame is drawn exactly over the heart";
 }
 
-struct SoundFacts {
+// A sound as the generator writes it: 16-bit mono samples.
+struct Sound {
     unsigned sampleRate = 0;
-    double seconds = 0.0, mean = 0.0;
-    int peak = 0, first = 0, last = 0;
+    std::vector<int> samples;
+
+    double seconds() const { return sampleRate ? double(samples.size()) / sampleRate : 0.0; }
+    int first() const { return samples.front(); }
+    int last() const { return samples.back(); }
+    int peak(std::size_t from = 0, std::size_t count = SIZE_MAX) const {
+        int loudest = 0;
+        for (std::size_t i = from; i < std::min(samples.size(), from + std::min(count, samples.size())); ++i)
+            loudest = std::max(loudest, std::abs(samples[i]));
+        return loudest;
+    }
+    double rms(std::size_t from, std::size_t count) const {
+        double sum = 0.0;
+        for (std::size_t i = from; i < from + count; ++i) sum += double(samples[i]) * samples[i];
+        return std::sqrt(sum / double(count));
+    }
+    double mean() const {
+        double sum = 0.0;
+        for (int s : samples) sum += s;
+        return sum / double(samples.size());
+    }
 };
 
-SoundFacts readSound(int sound) {
+Sound readSound(int sound) {
     sf::InputSoundFile file;
-    SoundFacts facts;
-    if (!file.openFromFile(std::string(catalogue::soundFolder) + catalogue::soundFiles[sound])) return facts;
+    Sound out;
+    if (!file.openFromFile(std::string(catalogue::soundFolder) + catalogue::soundFiles[sound]) || file.getChannelCount() != 1)
+        return out;
     std::vector<sf::Int16> samples(file.getSampleCount());
     samples.resize(file.read(samples.data(), samples.size()));
-    facts.sampleRate = file.getSampleRate();
-    facts.seconds = double(samples.size()) / file.getChannelCount() / file.getSampleRate();
-    double sum = 0.0;
-    for (sf::Int16 s : samples) facts.peak = std::max(facts.peak, std::abs(int(s))), sum += s;
-    facts.mean = samples.empty() ? 0.0 : sum / double(samples.size());
-    facts.first = samples.empty() ? 0 : samples.front();
-    facts.last = samples.empty() ? 0 : samples.back();
-    return facts;
+    out.sampleRate = file.getSampleRate();
+    out.samples.assign(samples.begin(), samples.end());
+    return out;
 }
 
-TEST(AssetContract, SoundsAre44kHzCleanAndBelowMinusOneDecibel) {
-    const int minusOneDb = int(32768.0 * std::pow(10.0, -1.0 / 20.0));
+// The two music tracks restart when they end and the shield hum repeats while the shield lasts.
+bool loops(int sound) { return sound == Snd::MenuMusic || sound == Snd::Theme || sound == Snd::ShieldHum; }
+
+constexpr int fullScale = 32768;
+
+TEST(AssetContract, SoundsAre44kHzMonoCleanAndBelowMinusOneDecibel) {
+    const int minusOneDb = int(fullScale * std::pow(10.0, -1.0 / 20.0));
     for (int sound = 0; sound < Snd::Count; ++sound) {
-        const SoundFacts facts = readSound(sound);
+        const Sound facts = readSound(sound);
         const char* name = catalogue::soundFiles[sound];
+        ASSERT_FALSE(facts.samples.empty()) << name;
         EXPECT_EQ(facts.sampleRate, 44100u) << name;
-        EXPECT_GT(facts.peak, 0) << name;
-        EXPECT_LE(facts.peak, minusOneDb) << name;
-        EXPECT_LE(std::abs(facts.first), 16) << name << " starts with a click";
-        EXPECT_LE(std::abs(facts.last), 16) << name << " ends with a click";
-        EXPECT_LT(std::abs(facts.mean), 8.0) << name << " has a DC offset";
+        EXPECT_GT(facts.peak(), 0) << name;
+        EXPECT_LE(facts.peak(), minusOneDb) << name;
+        EXPECT_LT(std::abs(facts.mean()), 8.0) << name << " has a DC offset";
     }
+}
+
+// An effect starts and ends at silence through a short fade: its first and last half
+// millisecond stay far below its peak, so it neither clicks on nor off.
+TEST(AssetContract, EffectsFadeInAndOutWithoutAClick) {
+    for (int sound = 0; sound < Snd::Count; ++sound) {
+        if (loops(sound)) continue;
+        const Sound facts = readSound(sound);
+        const char* name = catalogue::soundFiles[sound];
+        ASSERT_GT(facts.samples.size(), 100u) << name;
+        const std::size_t edge = facts.sampleRate / 2000, n = facts.samples.size();
+        EXPECT_LE(std::abs(facts.first()), 16) << name << " starts with a click";
+        EXPECT_LE(std::abs(facts.last()), 16) << name << " ends with a click";
+        EXPECT_LE(facts.peak(0, edge), facts.peak() / 10) << name << " starts without a fade";
+        EXPECT_LE(facts.peak(n - edge, edge), facts.peak() / 10) << name << " stops without a fade";
+    }
+}
+
+// A loop's last sample runs on into its first: no jump, the same slope, and neither end dies away
+// to silence, so a restart flows on. Each still starts from silence, so it does not click on.
+TEST(AssetContract, LoopsJoinTheirEndToTheirStart) {
+    for (int sound : {Snd::MenuMusic, Snd::Theme, Snd::ShieldHum}) {
+        const Sound facts = readSound(sound);
+        const char* name = catalogue::soundFiles[sound];
+        const std::vector<int>& s = facts.samples;
+        ASSERT_GT(s.size(), 44100u) << name;
+        const std::size_t n = s.size(), quarter = facts.sampleRate / 4;
+        EXPECT_LE(std::abs(facts.first()), 16) << name;
+        EXPECT_LE(std::abs(facts.last() - facts.first()), fullScale / 100) << name << " jumps where it joins";
+        EXPECT_LE(std::abs((s[n - 1] - s[n - 2]) - (s[1] - s[0])), fullScale / 100) << name << " bends where it joins";
+        const double whole = facts.rms(0, n);
+        EXPECT_GT(facts.rms(0, quarter), whole / 4) << name << " starts from silence";
+        EXPECT_GT(facts.rms(n - quarter, quarter), whole / 4) << name << " dies away before its end";
+    }
+}
+
+TEST(AssetContract, MusicRunsOneToTwoMinutesUnderTheEffects) {
+    const int hit = readSound(Snd::Hit).peak();
     for (int music : {Snd::MenuMusic, Snd::Theme}) {
-        EXPECT_GE(readSound(music).seconds, 20.0) << catalogue::soundFiles[music];
-        EXPECT_LT(readSound(music).peak, readSound(Snd::Hit).peak) << "music sits under the effects";
+        const Sound facts = readSound(music);
+        const char* name = catalogue::soundFiles[music];
+        EXPECT_GE(facts.seconds(), 60.0) << name;
+        EXPECT_LE(facts.seconds(), 120.0) << name;
+        EXPECT_LE(facts.peak(), hit / 2) << name << " is not 6 dB under the loudest effect";
     }
-    EXPECT_LE(readSound(Snd::KeyPress).seconds, 0.06);
-    EXPECT_NEAR(readSound(Snd::ShieldHum).seconds, 1.0, 0.2);
+    EXPECT_GE(readSound(Snd::ShieldHum).seconds(), 3.0) << "the hum covers the three seconds a shield lasts";
+    EXPECT_LE(readSound(Snd::KeyPress).seconds(), 0.06);
+}
+
+const int iconSizes[] = {32, 64, 128};
+
+fs::path iconFile(const fs::path& folder, int size) { return folder / ("quenmoor-" + std::to_string(size) + ".png"); }
+
+// Beside Assets/ the generator leaves the desktop icons the install copies: square pictures with
+// rounded corners and hard pixel edges (every pixel fully opaque or fully clear) at each size.
+TEST(AssetContract, TheDesktopIconsAreCrispAtEachSize) {
+    const fs::path icons = fs::path(QUENMOOR_BUILD_DIR) / "icons";
+    for (int size : iconSizes) {
+        sf::Image icon;
+        ASSERT_TRUE(icon.loadFromFile(iconFile(icons, size).string())) << size;
+        ASSERT_EQ(icon.getSize(), sf::Vector2u(size, size));
+        EXPECT_EQ(icon.getPixel(0, 0).a, 0) << size << ": a rounded corner";
+        EXPECT_EQ(icon.getPixel(size / 2, size / 2).a, 255) << size;
+        std::set<sf::Uint32> colours;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const sf::Color c = icon.getPixel(x, y);
+                ASSERT_TRUE(c.a == 0 || c.a == 255) << size << " at " << x << "," << y;
+                colours.insert(c.toInteger());
+            }
+        EXPECT_GE(colours.size(), 8u) << size << ": a picture, not a flat square";
+    }
 }
 
 TEST(AssetContract, TheGeneratorWritesTheSameBytesOnEveryRun) {
@@ -264,11 +329,13 @@ TEST(AssetContract, TheGeneratorWritesTheSameBytesOnEveryRun) {
     const fs::path fresh = dir.file("Again");
     const std::string command = std::string("\"") + QUENMOOR_BUILD_DIR + "/assetgen\" \"" + fresh.string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    const fs::path built = fs::path(QUENMOOR_BUILD_DIR) / "Assets";
+    const fs::path built = fs::path(QUENMOOR_BUILD_DIR);
     for (const char* file : catalogue::textureFiles)
-        EXPECT_EQ(test::readFile(fresh / "Art" / file), test::readFile(built / "Art" / file)) << file;
+        EXPECT_EQ(test::readFile(fresh / "Art" / file), test::readFile(built / "Assets" / "Art" / file)) << file;
     for (const char* file : catalogue::soundFiles)
-        EXPECT_EQ(test::readFile(fresh / "sfx" / file), test::readFile(built / "sfx" / file)) << file;
+        EXPECT_EQ(test::readFile(fresh / "sfx" / file), test::readFile(built / "Assets" / "sfx" / file)) << file;
+    for (int size : iconSizes)
+        EXPECT_EQ(test::readFile(iconFile(dir.file("icons"), size)), test::readFile(iconFile(built / "icons", size))) << size;
 }
 
 }  // namespace

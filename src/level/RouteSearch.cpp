@@ -9,9 +9,6 @@
 #include <limits>
 #include <queue>
 #include <unordered_set>
-#include <cstdio>
-#include <map>
-#include <cstdlib>
 
 namespace {
 
@@ -149,24 +146,7 @@ public:
             const Entry entry = open.top();
             open.pop();
             expand(entry);
-            if (getenv("RS_DEBUG") && ++pops % 2000 == 0) {
-                const Node* best = &nodes[0];
-                for (const Node& n : nodes) if (n.estimate < best->estimate) best = &n;
-                fprintf(stderr, "pops %ld frames %ld nodes %zu open %zu best est %.0f at (%.0f,%.0f) spent %.0f prio %.0f\n", pops, framesSimulated, nodes.size(), open.size(), best->estimate, best->state.player.body.left/48, (best->state.player.body.top+best->state.player.body.height)/48, best->spent, entry.priority);
-            }
         }
-        if (getenv("RS_DEBUG")) {
-            std::map<std::pair<int,int>, int> where;
-            for (const Node& n : nodes) where[{int(n.state.player.body.left / 48), int((n.state.player.body.top + n.state.player.body.height) / 48)}]++;
-            std::vector<std::pair<int, std::pair<int,int>>> v;
-            for (auto& w : where) v.push_back({w.second, w.first});
-            std::sort(v.rbegin(), v.rend());
-            std::map<unsigned, const Node*> bestBy;
-            for (const Node& n : nodes) if (!bestBy.count(n.visited) || n.estimate < bestBy[n.visited]->estimate) bestBy[n.visited] = &n;
-            for (auto& b : bestBy) fprintf(stderr, "mask %u best est %.0f at %.1f,%.1f spent %.0f\n", b.first, b.second->estimate, b.second->state.player.body.left / 48, (b.second->state.player.body.top + b.second->state.player.body.height) / 48, b.second->spent);
-            for (std::size_t i = 0; i < v.size() && i < 40; ++i) fprintf(stderr, "nodes at %d,%d x%d\n", v[i].second.first, v[i].second.second, v[i].first);
-        }
-        if (getenv("RS_DEBUG")) for (auto& d : deaths) if (d.second > 50) fprintf(stderr, "death at %d,%d x%d\n", d.first.first, d.first.second, d.second);
         return result();
     }
 
@@ -183,8 +163,6 @@ private:
     std::unordered_set<std::uint64_t> seen;
     long framesSimulated = 0;
     int goalNode = -1;
-    long pops = 0;
-    std::map<std::pair<int,int>, int> deaths;
 
     void expand(const Entry& entry) {
         nodes[static_cast<std::size_t>(entry.node)].state.restore(level);
@@ -195,10 +173,7 @@ private:
         for (int f = 1; f <= keptFrames.back(); ++f) {
             level.simulateFrame(search.frameTime);
             ++framesSimulated;
-            if (level.player.dead) {
-                if (getenv("RS_DEBUG")) deaths[{int(level.player.body.left / 48), int((level.player.body.top + level.player.body.height) / 48)}]++;
-                return;
-            }
+            if (level.player.dead) return;
             visited = plan.visitedNow(level, visited);
             const bool goal = plan.reached(level, visited);
             if (!goal && f != keptFrames[kept]) continue;

@@ -31,7 +31,9 @@ struct RouteGoal {
 
 struct RouteLimits {
     long maxFrames = 400000;  // frames simulated before giving up
-    float weight = 2.0f;      // of the estimate against the frames already spent
+    // Of the estimate against the frames already spent: near greedy, as waiting for a trap costs
+    // frames but is often the only way on.
+    float weight = 100.0f;
 };
 
 struct RouteResult {

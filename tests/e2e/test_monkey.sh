@@ -20,6 +20,16 @@ grep -q '^QUENMOOR_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && sanitized=1
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:quarantine_size_mb=64:log_path=$work/asan"
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$work/ubsan"
+# Mesa unloads its software driver when the window closes, and LeakSanitizer then takes the
+# driver's still-referenced blocks for leaks it cannot even name. Loaded up front (after the
+# sanitizer runtime, which must come first), the driver stays mapped to the end.
+# Only the game gets it: every tool the test runs would otherwise carry the runtime too.
+run_game=("$game")
+if ((sanitized)); then
+  runtime=$(ldd "$game" | awk '/libasan/ {print $3}')
+  driver=$(find /usr/lib/*/dri -name swrast_dri.so 2>/dev/null | head -n1 || true)
+  [[ -n "$runtime" && -n "$driver" ]] && run_game=(env LD_PRELOAD="$runtime $driver" "$game")
+fi
 
 folder=$(make_game_folder monkey)
 # Levels 1 and 2 completed before, so that all three levels are open to the monkey.
@@ -39,8 +49,10 @@ events=0
 add() { chain+=("$@"); }
 move() { if outside_quit "$1" "$2"; then add mousemove "$1" "$2"; events=$((events + 1)); fi; }
 # A press is held across a frame or two, as the game reads the button while handling it.
-click() { move "$1" "$2"; add mousedown "${3:-1}" sleep 0.12 mouseup "${3:-1}" sleep 0.08; events=$((events + 2)); }
-hold() { add keydown "$1" sleep "$2" keyup "$1" sleep 0.03; events=$((events + 2)); }
+click() { move "$1" "$2"; add mousedown "${3:-1}" sleep 0.1 mouseup "${3:-1}" sleep 0.03; events=$((events + 2)); }
+hold() { add keydown "$1" sleep "$2" keyup "$1"; events=$((events + 2)); }
+# Two keys at once, the second let go first: running while jumping or crouching.
+chord() { add keydown "$1" sleep 0.05 keydown "$2" sleep "$3" keyup "$2" sleep 0.05 keyup "$1"; events=$((events + 4)); }
 pick() { local -n list=$1; echo "${list[RANDOM % ${#list[@]}]}"; }
 flush() { ((${#chain[@]})) && xdotool "${chain[@]}"; chain=(); }
 
@@ -50,7 +62,9 @@ tour_level() {
   click "${main_play[@]}"
   click "${level_button_x[RANDOM % 3]}" "$level_button_y"
   local n
-  for n in $(seq $((3 + RANDOM % 6))); do hold "$(pick movement)" "0.$((1 + RANDOM % 9))"; done
+  for n in $(seq $((3 + RANDOM % 6))); do
+    if ((RANDOM % 2)); then hold "$(pick movement)" "0.$((1 + RANDOM % 5))"; else chord "$(pick movement)" "$(pick movement)" "0.$((1 + RANDOM % 4))"; fi
+  done
   hold Escape 0.12
   case $((RANDOM % 3)) in
     0) click "${pause_continue[@]}" ;;
@@ -79,11 +93,11 @@ tour_options() {
 
 noise() {
   local n
-  for n in $(seq $((5 + RANDOM % 10))); do
+  for n in $(seq $((10 + RANDOM % 20))); do
     case $((RANDOM % 6)) in
       0 | 1) click $(random_point) ;;
       2) click $(random_point) 3 ;;
-      3) move $(random_point) ;;
+      3) move $(random_point); add sleep 0.01 ;;
       4 | 5) hold "$(pick keys)" "0.0$((1 + RANDOM % 9))" ;;
     esac
   done
@@ -92,7 +106,7 @@ noise() {
 rss_kb() { awk '/^VmRSS/ {print $2}' "/proc/$game_pid/status"; }
 
 xdotool mousemove 100 100
-start_game "$folder"
+launch "$folder" drawn "${run_game[@]}"
 started=$SECONDS
 : >"$work/rss"
 next_sample=0
@@ -104,6 +118,7 @@ while ((SECONDS - started < seconds)); do
   esac
   flush
   kill -0 "$game_pid" 2>/dev/null || break
+  if [[ -n "${QUENMOOR_SHOTS:-}" ]] && ((RANDOM % 8 == 0)); then screenshot "$QUENMOOR_SHOTS/monkey-$((SECONDS - started)).png"; fi
   elapsed=$((SECONDS - started))
   if ((elapsed >= next_sample)); then
     echo "$elapsed $(rss_kb)" >>"$work/rss"

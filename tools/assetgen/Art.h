@@ -32,4 +32,7 @@ Canvas powerUpIcons();     // GUI_1x.png
 Canvas shieldBubble();     // shield.png
 Canvas shieldPickup();     // 29.png
 
+// icons/quenmoor-<pixels>.png beside the Assets folder: the desktop icon, 32, 64 or 128 pixels.
+Canvas icon(int pixels);
+
 }  // namespace art

@@ -3,11 +3,20 @@
 #include "Audio.h"
 #include "Random.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace synth;
 
 namespace {
+
+// A voice cut off while it still rings clicks where the mix goes on: every voice ends in a short
+// release instead.
+Samples released(Samples sound, float seconds = 0.01f) {
+    const std::size_t length = std::min(frames(seconds), sound.size());
+    for (std::size_t i = 0; i < length; ++i) sound[sound.size() - 1 - i] *= static_cast<float>(i) / length;
+    return sound;
+}
 
 // A struck metal bar: partials that die away faster the higher they are.
 Samples bell(float frequency, float seconds, float decay, const std::vector<float>& partials) {
@@ -19,7 +28,7 @@ Samples bell(float frequency, float seconds, float decay, const std::vector<floa
             s += sine(frequency * partials[k] * t) * strike(t, 0.003f, decay / (1.0f + k)) / (1.0f + k);
         out[i] = s;
     }
-    return out;
+    return released(out);
 }
 
 Samples noiseBurst(float seconds, float attack, float decay, std::uint32_t seed) {
@@ -39,7 +48,7 @@ Samples glide(float from, float to, float glide, float seconds, float attack, fl
         phase += f / sampleRate;
         out[i] = sine(phase) * strike(t, attack, decay);
     }
-    return out;
+    return released(out);
 }
 
 Samples lowPassed(Samples sound, float from, float to) {
@@ -81,7 +90,7 @@ Samples footstep() {
 // A bright two-note chime, a fifth apart.
 Samples diamondChime() {
     const std::vector<float> partials = {1.0f, 2.0f, 3.01f};
-    Samples out = bell(noteFrequency(88), 0.2f, 0.07f, partials);
+    Samples out = bell(noteFrequency(88), 0.4f, 0.07f, partials);
     mix(out, bell(noteFrequency(95), 0.4f, 0.13f, partials), frames(0.07), 1.0f);
     return finished(out, 0.6f, 0.01f);
 }
@@ -149,23 +158,28 @@ Samples boost() {
     return finished(out, 0.75f, 0.02f);
 }
 
-// One second of electric hum for the shield; every pitch fits a whole number of cycles in the
-// second, so the loop the game plays on repeat joins smoothly.
+// Three seconds of electric hum, as long as the shield lasts, built to repeat without a seam:
+// a buzz of whole-hertz partials that all start at phase 0 (so the sound also starts at silence),
+// a flutter that fits the length exactly, and crackles that die away before the end.
 Samples shieldHum() {
-    Random random(23);
-    Samples out(frames(1.0));
-    LowPass filter;
-    float spark = 0.0f;
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        const float t = secondsAt(i);
-        const float flutter = 0.75f + 0.25f * sine(7.0 * t);
-        float s = 0.5f * saw(100.0 * t) + 0.3f * sine(200.0 * t) + 0.15f * pulse(300.0 * t, 0.5f);
-        if (random.range(0, 2500) == 0) spark = 1.0f;  // a crackle now and then
-        s = filter.step(s + spark * random.signedUnit() * 0.8f, 2400.0f) * flutter;
-        spark *= 0.995f;
-        out[i] = s;
+    const std::size_t length = frames(3.0);
+    Samples out(length, 0.0f);
+    for (int k = 1; k <= 24; ++k) {  // a saw on 100 Hz with its odd partials lifted: an edgy buzz
+        // Alternate signs keep the slopes of the partials from adding up where the loop joins.
+        const float level = (k % 2 ? 1.4f : -1.0f) / k * (k > 12 ? 0.5f : 1.0f);
+        Phasor partial(100.0f * k);
+        for (std::size_t i = 0; i < length; ++i) out[i] += level * partial.next();
     }
-    return finished(out, 0.4f, 0.03f);
+    for (std::size_t i = 0; i < length; ++i) out[i] *= 0.75f + 0.25f * std::cos(tau * 7.0f * secondsAt(i));
+    Random random(23);
+    for (int spark = 0; spark < 14; ++spark) {
+        const float at = 0.05f + random.unit() * 2.8f;
+        mix(out, lowPassed(noiseBurst(0.1f, 0.0005f, 0.012f, 31 + spark), 6000.0f, 2500.0f), frames(at), 1.6f);
+    }
+    float loudest = 0.0f;
+    for (float s : out) loudest = std::max(loudest, std::abs(s));
+    for (float& s : out) s *= 0.4f / loudest;
+    return out;
 }
 
 }  // namespace audio

@@ -49,7 +49,7 @@ Phasor::Phasor(float frequency)
       sinStep(std::sin(2.0 * 3.14159265358979 * frequency / sampleRate)) {}
 
 float Phasor::next() {
-    const float value = static_cast<float>(-im);
+    const float value = static_cast<float>(im);
     const double r = re * cosStep - im * sinStep;
     im = re * sinStep + im * cosStep;
     re = r;

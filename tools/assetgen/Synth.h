@@ -37,7 +37,7 @@ public:
     float next();
 
 private:
-    double cosStep, sinStep, re = 0.0, im = -1.0;  // starts at sin(0) = 0, rising
+    double cosStep, sinStep, re = 1.0, im = 0.0;  // the point (cos, sin) of the phase: starts at sin(0) = 0, rising
 };
 
 // One-pole low-pass; `cutoff` may change from sample to sample.

@@ -1,43 +1,181 @@
+// levelcheck: proves a map completable with the game's own physics.
+//
+//   levelcheck [--fps 60|30] [--write-replay] [--picture out.png] [--no-items] [--start x,y] <1|2|3|map.txt>
+//
+// Finds held-key inputs from the start that take the three keys and open the door (traps and
+// enemies live, no death), replays them through Level::update, prints what the route demands,
+// and tells for every diamond, extra life, power-up and checkpoint whether it can be reached with
+// the door still reachable afterwards. Exits 1 when the door cannot be opened or anything is
+// unreachable, 2 on a usage error. Needs an X display: the game's window opens at start.
+#include "RoutePicture.h"
 #include "level/Level.h"
-#include "level/RouteSearch.h"
+#include "level/LevelCheck.h"
 #include "shell/Globals.h"
+
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
-int main(int argc, char** argv) {
-    int n = argc > 1 ? std::atoi(argv[1]) : 1;
-    float ft = argc > 2 ? std::atof(argv[2]) : 16667;
-    const TileMap* maps[] = {&level1Map, &level2Map, &level3Map};
-    sf::Vector2f starts[] = {{100, 2200}, {100, 1100}, {100, 180}};
-    Level level(*maps[n - 1], starts[n - 1], n - 1);
-    level.ui.storyDone = true;
-    RouteGrid grid(level.pristineMap, level.mapWidth);
-    RouteGoal goal;
-    for (int r = 0; r < level.mapRows; ++r)
-        for (int c = 0; c < level.mapWidth; ++c)
-            if (cellAt(level.pristineMap, level.mapWidth, r, c) == '+') goal.visits.push_back({r, c});
-    if (getenv("FIELD")) {
-        int tr, tc, r0, r1, c0, c1;
-        sscanf(getenv("FIELD"), "%d,%d,%d,%d,%d,%d", &tr, &tc, &r0, &r1, &c0, &c1);
-        auto f = grid.costTo({{tc, tr}});
-        for (int r = r0; r <= r1; ++r) {
-            printf("%3d ", r);
-            for (int c = c0; c <= c1; ++c) {
-                int v = f[r * grid.columns + c];
-                if (v >= RouteGrid::unreachable) printf("   ."); else printf("%4d", v);
-            }
-            printf("\n");
-        }
-        return 0;
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct BuiltinLevel {
+    const TileMap* map;
+    sf::Vector2f start;  // art pixels, as the game builds its levels
+};
+const BuiltinLevel builtinLevels[] = {{&level1Map, {100, 2200}}, {&level2Map, {100, 1100}}, {&level3Map, {100, 180}}};
+
+struct Options {
+    int fps = 60;
+    bool writeReplay = false;
+    bool items = true;
+    std::string picture;
+    std::string level;
+    sf::Vector2f start{100, 100};
+};
+
+int usage() {
+    std::cerr << "usage: levelcheck [--fps 60|30] [--write-replay] [--picture out.png] [--no-items] "
+                 "[--start x,y] <1|2|3|map.txt>\n";
+    return 2;
+}
+
+bool parseOptions(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--fps" && hasValue) o.fps = std::atoi(argv[++i]);
+        else if (arg == "--picture" && hasValue) o.picture = argv[++i];
+        else if (arg == "--start" && hasValue) {
+            if (std::sscanf(argv[++i], "%f,%f", &o.start.x, &o.start.y) != 2) return false;
+        } else if (arg == "--write-replay") o.writeReplay = true;
+        else if (arg == "--no-items") o.items = false;
+        else if (!arg.empty() && arg[0] != '-' && o.level.empty()) o.level = arg;
+        else return false;
     }
-    RouteSearch search(level, grid, ft);
-    auto t0 = std::chrono::steady_clock::now();
-    RouteLimits lim; if (getenv("W")) lim.weight = atof(getenv("W")); if (getenv("MAXF")) lim.maxFrames = atol(getenv("MAXF"));
-    RouteResult r = search.find(LevelSnapshot::take(level), goal, lim);
-    auto t1 = std::chrono::steady_clock::now();
-    int frames = 0;
-    for (auto& run : r.script) frames += run.frames;
-    std::printf("found=%d frames=%d sim=%ld nodes=%ld %.1fs\n", r.found, frames, r.framesSimulated, r.nodes,
-                std::chrono::duration<double>(t1 - t0).count());
-    std::printf("%s", writeScript(r.script).c_str());
+    return !o.level.empty() && (o.fps == 60 || o.fps == 30);
+}
+
+int builtinNumber(const std::string& name) {
+    return name.size() == 1 && name[0] >= '1' && name[0] <= '3' ? name[0] - '0' : 0;
+}
+
+// A map file: one row per line, '.' for a space.
+bool readMap(const std::string& path, TileMap& map) {
+    std::ifstream in(path);
+    if (!in) return false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        for (char& cell : line)
+            if (cell == '.') cell = ' ';
+        map.push_back(line);
+    }
+    return map.size() > 1;
+}
+
+std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map) {
+    const int number = builtinNumber(o.level);
+    auto level = std::make_unique<Level>(map, number ? builtinLevels[number - 1].start : o.start, number ? number - 1 : 0);
+    level->ui.storyDone = true;
+    level->ui.storyTime = 0;
+    return level;
+}
+
+float frameTimeFor(int fps) { return fps == 30 ? 33333.0f : 16667.0f; }
+
+std::string replayPath(int number, int fps) {
+    return std::string(QUENMOOR_SOURCE_DIR) + "/data/replays/level" + std::to_string(number) +
+           (fps == 30 ? "-30fps" : "") + ".txt";
+}
+
+const char* kindName(char kind) {
+    switch (kind) {
+        case 'p': return "diamond";
+        case 'o': return "extra life";
+        case '7': return "shield";
+        case '8': return "speed power-up";
+        case '9': return "jump power-up";
+        default: return "checkpoint";
+    }
+}
+
+void printDemands(const RouteDemands& d, float frameTime) {
+    std::printf("route: %d frames, %.1f s of play\n", d.frames, static_cast<double>(d.frames) * frameTime / 1e6);
+    std::printf("demands: %d death-free timed crossings (fire %d, lightning %d, ceiling traps %d, enemies passed %d); "
+                "longest jump %.1f cells across, highest %.1f cells up\n",
+                d.timedCrossings(), d.fireCrossings, d.lightningCrossings, d.ceilingCrossings, d.enemiesPassed,
+                static_cast<double>(d.longestJump), static_cast<double>(d.highestJump));
+}
+
+// Prints the items' verdict; true when every one is reachable with the door after.
+bool printItems(const std::vector<ItemReach>& items) {
+    int unreachable = 0, trapped = 0;
+    for (const ItemReach& item : items) {
+        if (item.reached && item.doorAfter) continue;
+        std::printf("  %s at row %d, column %d: %s\n", kindName(item.kind), item.cell.row, item.cell.column,
+                    item.reached ? "reachable, but the door is not reachable after it" : "not reachable");
+        (item.reached ? trapped : unreachable) += 1;
+    }
+    std::printf("items: %zu checked, %d not reachable, %d reachable only without the door after\n", items.size(),
+                unreachable, trapped);
+    return unreachable == 0 && trapped == 0;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+bool writeFile(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    return static_cast<bool>(out);
+}
+
+int check(const Options& o) {
+    const int number = builtinNumber(o.level);
+    TileMap map;
+    if (number) map = *builtinLevels[number - 1].map;
+    else if (!readMap(o.level, map)) return std::cerr << "cannot read map " << o.level << "\n", 2;
+    const float frameTime = frameTimeFor(o.fps);
+    std::unique_ptr<Level> level = buildLevel(o, map);
+    LevelCheck checker(*level, frameTime);
+    std::printf("level %s at %d fps\n", o.level.c_str(), o.fps);
+
+    auto clock = std::chrono::steady_clock::now();
+    const RouteResult route = checker.findRoute();
+    std::printf("search: %s in %.1f s, %ld frames simulated, %ld states\n", route.found ? "route found" : "no route",
+                secondsSince(clock), route.framesSimulated, route.nodes);
+    std::vector<sf::Vector2f> path;
+    bool ok = route.found;
+    if (ok) {
+        printDemands(checker.measure(route.script, &path), frameTime);
+        std::unique_ptr<Level> fresh = buildLevel(o, map);
+        ok = completesLevel(*fresh, route.script, frameTime);
+        std::printf("replay through Level::update: %s\n", ok ? "completed with every key" : "FAILED");
+    }
+    std::vector<ItemReach> items;
+    if (ok && o.items) {
+        clock = std::chrono::steady_clock::now();
+        items = checker.checkItems(route.script);
+        std::printf("item check: %.1f s\n", secondsSince(clock));
+        ok = printItems(items) && ok;
+    }
+    if (!o.picture.empty() && !writeRoutePicture(o.picture, *level, path, items)) std::cerr << "cannot write " << o.picture << "\n";
+    if (o.writeReplay && route.found && number) {
+        const std::string title = "Quenmoor level " + std::to_string(number) + ": a route found by tools/levelcheck";
+        const std::string file = replayPath(number, o.fps);
+        if (writeFile(file, writeReplay(Replay{frameTime, route.script}, title))) std::printf("wrote %s\n", file.c_str());
+    }
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) return usage();
+    return check(options);
 }

@@ -1,0 +1,296 @@
+#include "level/LevelCheck.h"
+
+#include "level/Level.h"
+#include "level/LevelDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <sstream>
+
+namespace {
+
+const std::string framePrefix = "# frame time ";
+const std::string itemKinds = "po789s";  // diamonds, extra lives, power-ups, checkpoints
+constexpr long detourFrames = 30000;      // a detour that needs more is counted as failed
+constexpr std::int32_t chainReach = 48;   // further items closer than this are taken on the way
+constexpr int chainLength = 12;
+constexpr int stopEvery60 = 8;            // route frames between the places a detour may start
+constexpr std::size_t departures = 3;     // places tried for each detour
+
+bool touches(const sf::FloatRect& body, int r, int c) {
+    const CellRange rows = cellRange(body.top, body.height);
+    const CellRange columns = cellRange(body.left, body.width);
+    return r >= rows.first && static_cast<float>(r) < rows.end && c >= columns.first &&
+           static_cast<float>(c) < columns.end;
+}
+
+// A timed hazard's deadly cells, and whether the body was among them in the frame before.
+struct Zone {
+    char kind;
+    std::vector<sf::Vector2i> cells;  // x column, y row
+    bool inside = false;
+};
+
+std::vector<Zone> zonesOf(const Level& level) {
+    std::vector<Zone> zones;
+    for (int r = 0; r < level.mapRows; ++r)
+        for (int c = 0; c < level.mapWidth; ++c) {
+            const char cell = cellAt(level.pristineMap, level.mapWidth, r, c);
+            Zone zone{cell, {}};
+            if (cell == '2') zone.cells = {{c, r}};
+            if (cell == '1')
+                for (int k = 1; k <= 5; ++k) zone.cells.push_back({c, r + k});
+            if (cell == '3')
+                for (int k = 1; k <= 3; ++k) zone.cells.insert(zone.cells.end(), {{c, r + k}, {c + 1, r + k}});
+            if (!zone.cells.empty()) zones.push_back(zone);
+        }
+    return zones;
+}
+
+// Follows a replayed route frame by frame and counts what it had to get right.
+class DemandMeter {
+public:
+    RouteDemands demands;
+
+    explicit DemandMeter(const Level& level) : zones(zonesOf(level)), sides(level.enemies.size(), 0) {}
+
+    void frame(const Level& level) {
+        const Player& p = level.player;
+        for (Zone& zone : zones) {
+            const bool now = std::any_of(zone.cells.begin(), zone.cells.end(),
+                                         [&](sf::Vector2i cell) { return touches(p.body, cell.y, cell.x); });
+            if (now && !zone.inside) count(zone.kind);
+            zone.inside = now;
+        }
+        passEnemies(level);
+        followJump(p);
+        ++demands.frames;
+    }
+
+private:
+    std::vector<Zone> zones;
+    std::vector<int> sides;  // which side of each enemy the player was on, while level with it
+    bool airborne = false;
+    float lastSpeed = 0;
+    sf::FloatRect takeOff;
+    float highest = 0;
+
+    void count(char kind) {
+        if (kind == '2') ++demands.fireCrossings;
+        if (kind == '1') ++demands.lightningCrossings;
+        if (kind == '3') ++demands.ceilingCrossings;
+    }
+
+    void passEnemies(const Level& level) {
+        const sf::FloatRect& b = level.player.body;
+        for (std::size_t i = 0; i < level.enemies.size(); ++i) {
+            const sf::FloatRect& e = level.enemies[i].body;
+            // Level with it, or above it within a jump's height.
+            const float above = (e.top + e.height) - (b.top + b.height);
+            const bool levelWith = above > -tileSize && above < 5 * tileSize && std::fabs(b.left - e.left) < 4 * tileSize;
+            const int side = (b.left + b.width / 2) < (e.left + e.width / 2) ? -1 : 1;
+            if (!levelWith) {
+                sides[i] = 0;
+                continue;
+            }
+            if (sides[i] != 0 && sides[i] != side) ++demands.enemiesPassed;
+            sides[i] = side;
+        }
+    }
+
+    // A jump starts when the player rises from rest and ends when a fall is stopped. Ground
+    // contact alone would not do: while standing it flips with every world step.
+    void followJump(const Player& p) {
+        const float bottom = p.body.top + p.body.height;
+        if (!airborne && lastSpeed == 0 && p.velocityY < 0) {
+            airborne = true;
+            highest = 0;
+        }
+        if (airborne) {
+            highest = std::max(highest, (takeOff.top + takeOff.height - bottom) / tileSize);
+            if (p.velocityY == 0 && lastSpeed > 0) {
+                airborne = false;
+                demands.longestJump = std::max(demands.longestJump, std::fabs(p.body.left - takeOff.left) / tileSize);
+                demands.highestJump = std::max(demands.highestJump, highest);
+            }
+        }
+        lastSpeed = p.velocityY;
+        if (!airborne) takeOff = p.body;
+    }
+};
+
+}  // namespace
+
+std::optional<Replay> parseReplay(const std::string& text) {
+    Replay replay;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(framePrefix, 0) == 0) replay.frameTime = std::stof(line.substr(framePrefix.size()));
+    std::optional<Script> script = parseScript(text);
+    if (!script) return std::nullopt;
+    replay.script = *script;
+    return replay;
+}
+
+std::string writeReplay(const Replay& replay, const std::string& title) {
+    int frames = 0;
+    for (const ScriptRun& run : replay.script) frames += run.frames;
+    std::ostringstream out;
+    out << "# " << title << "\n"
+        << framePrefix << static_cast<long>(std::lround(replay.frameTime)) << " us, " << frames
+        << " frames; one line per run of frames: the count, then the actions held\n"
+        << "# played from the level's start, past its story panel, in a 1920x1080 window\n"
+        << writeScript(replay.script);
+    return out.str();
+}
+
+bool completesLevel(Level& level, const Script& script, float frameTime) {
+    LevelDriver driver(level, frameTime);
+    driver.play(script);
+    return level.completed && level.player.keys == level.requiredKeys;
+}
+
+LevelCheck::LevelCheck(Level& checked, float frameMicroseconds)
+    : level(checked), grid(checked.pristineMap, checked.mapWidth), frameTime(frameMicroseconds),
+      start(LevelSnapshot::take(checked)) {}
+
+std::vector<RouteTarget> LevelCheck::cellsOf(const std::string& kinds) const {
+    std::vector<RouteTarget> cells;
+    for (int r = 0; r < level.mapRows; ++r)
+        for (int c = 0; c < level.mapWidth; ++c)
+            if (kinds.find(cellAt(level.pristineMap, level.mapWidth, r, c)) != std::string::npos) cells.push_back({r, c});
+    return cells;
+}
+
+RouteResult LevelCheck::findRoute(const RouteLimits& limits) {
+    RouteSearch search(level, grid, frameTime);
+    const RouteResult result = search.find(start, RouteGoal{cellsOf("+"), true}, limits);
+    framesSimulated += result.framesSimulated;
+    return result;
+}
+
+RouteDemands LevelCheck::measure(const Script& route, std::vector<sf::Vector2f>* path) {
+    start.restore(level);
+    DemandMeter meter(level);
+    LevelDriver driver(level, frameTime);
+    for (const ScriptRun& run : route)
+        for (int i = 0; i < run.frames; ++i) {
+            driver.held = run.held;
+            level.simulateFrame(frameTime);
+            meter.frame(level);
+            const sf::FloatRect& b = level.player.body;
+            if (path) path->push_back({b.left + b.width / 2, b.top + b.height / 2});
+        }
+    return meter.demands;
+}
+
+std::vector<LevelCheck::Stop> LevelCheck::stopsAlong(const Script& route, int every) {
+    std::vector<Stop> stops{{start, 0}};
+    start.restore(level);
+    LevelDriver driver(level, frameTime);
+    int frame = 0;
+    for (const ScriptRun& run : route)
+        for (int i = 0; i < run.frames; ++i) {
+            driver.held = run.held;
+            level.simulateFrame(frameTime);
+            if (++frame % every == 0 && !level.completed) stops.push_back({LevelSnapshot::take(level), frame});
+        }
+    return stops;
+}
+
+// Every item the script's frames take or touch, played from the state, reached and the door after.
+void LevelCheck::markTouched(const LevelSnapshot& from, const Script& script, std::vector<ItemReach>& items) {
+    from.restore(level);
+    LevelDriver driver(level, frameTime);
+    const auto mark = [&] {
+        for (ItemReach& item : items) {
+            const RouteTarget& t = item.cell;
+            const bool taken = cellAt(level.map, level.mapWidth, t.row, t.column) != item.kind;
+            if (taken || touches(level.player.body, t.row, t.column)) item.reached = item.doorAfter = true;
+        }
+    };
+    for (const ScriptRun& run : script)
+        for (int i = 0; i < run.frames; ++i) {
+            driver.held = run.held;
+            level.simulateFrame(frameTime);
+            mark();
+        }
+}
+
+RouteGoal LevelCheck::restOfRoute(const LevelSnapshot& from) const {
+    from.restore(level);
+    RouteGoal goal{{}, true};
+    for (const RouteTarget& key : cellsOf("+"))
+        if (cellAt(level.map, level.mapWidth, key.row, key.column) == '+') goal.visits.push_back(key);
+    return goal;
+}
+
+std::vector<ItemReach> LevelCheck::checkItems(const Script& route, const RouteLimits& limits) {
+    std::vector<ItemReach> items;
+    for (const RouteTarget& cell : cellsOf(itemKinds))
+        items.push_back({cell, cellAt(level.pristineMap, level.mapWidth, cell.row, cell.column)});
+    markTouched(start, route, items);
+    RouteSearch probe(level, grid, frameTime);
+    const std::vector<Stop> stops = stopsAlong(route, probe.framesLike60(stopEvery60));
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (!items[i].reached || !items[i].doorAfter) tryItem(i, items, stops, limits);
+    return items;
+}
+
+// A detour from the route to the item, on to other items near it, then the rest of the route.
+bool LevelCheck::tryItem(std::size_t item, std::vector<ItemReach>& items, const std::vector<Stop>& stops,
+                         const RouteLimits& limits) {
+    std::map<std::size_t, std::vector<std::int32_t>> fields;
+    const auto fieldOf = [&](std::size_t i) -> const std::vector<std::int32_t>& {
+        auto found = fields.find(i);
+        if (found == fields.end())
+            found = fields.emplace(i, grid.costTo({{items[i].cell.column, items[i].cell.row}})).first;
+        return found->second;
+    };
+    std::vector<std::pair<float, std::size_t>> order;
+    for (std::size_t s = 0; s < stops.size(); ++s)
+        order.push_back({grid.costAt(fieldOf(item), stops[s].state.player.body), s});
+    std::sort(order.begin(), order.end());
+    // No place the body can be in touches the cell: nothing to search.
+    if (order.empty() || order.front().first >= static_cast<float>(RouteGrid::unreachable)) return false;
+    RouteSearch search(level, grid, frameTime);
+    RouteLimits detour = limits;
+    detour.maxFrames = std::min(limits.maxFrames, detourFrames);
+    for (std::size_t k = 0; k < order.size() && k < departures; ++k) {
+        const LevelSnapshot& from = stops[order[k].second].state;
+        RouteResult leg = search.find(from, RouteGoal{{items[item].cell}, false}, detour);
+        framesSimulated += leg.framesSimulated;
+        if (!leg.found) continue;
+        items[item].reached = true;
+        Script walk = leg.script;
+        LevelSnapshot at = leg.end;
+        for (int chained = 0; chained < chainLength; ++chained) {
+            at.restore(level);
+            std::size_t next = items.size();
+            float best = static_cast<float>(chainReach);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                if (items[i].doorAfter || i == item) continue;
+                if (std::abs(items[i].cell.row - items[item].cell.row) > 12 ||
+                    std::abs(items[i].cell.column - items[item].cell.column) > 24)
+                    continue;
+                const float cost = grid.costAt(fieldOf(i), level.player.body);
+                if (cost < best) best = cost, next = i;
+            }
+            if (next == items.size()) break;
+            RouteResult hop = search.find(at, RouteGoal{{items[next].cell}, false}, detour);
+            framesSimulated += hop.framesSimulated;
+            if (!hop.found) break;
+            for (const ScriptRun& run : hop.script) appendFrames(walk, run.held, run.frames);
+            at = hop.end;
+            items[next].reached = true;
+        }
+        RouteResult rest = search.find(at, restOfRoute(at), limits);
+        framesSimulated += rest.framesSimulated;
+        if (!rest.found) continue;
+        for (const ScriptRun& run : rest.script) appendFrames(walk, run.held, run.frames);
+        markTouched(from, walk, items);
+        return true;
+    }
+    return false;
+}
