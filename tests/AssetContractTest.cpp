@@ -174,6 +174,17 @@ TEST(AssetContract, TrapsShowTheirDeadlyPhases) {
         for (int y = 16; y < 98; ++y) reachesFloor = reachesFloor && anyOpaque(lightning, {r.left, y, r.width, 1});
         EXPECT_EQ(reachesFloor, f >= 3 && f <= 9) << "lightning frame " << f;
     }
+    // A saw kills in its own cell and the one below, a lightning trap in the five below its own:
+    // both pictures keep to that column, the left 16 pixels of the frame (and its outline).
+    for (int texture : {Tex::Saw, Tex::LightningTrap}) {
+        const sf::Image image = loadArt(texture);
+        const FrameCut& strip = cutOf(texture);
+        for (int f = 0; f < strip.frames; ++f) {
+            const sf::IntRect r = strip.frame(f);
+            EXPECT_FALSE(anyOpaque(image, {r.left + 17, r.top, r.width - 17, r.height}))
+                << catalogue::textureFiles[texture] << " frame " << f << " reaches past its deadly column";
+        }
+    }
     const sf::Image crusher = loadArt(Tex::CeilingTrap);
     const int lowestByFrame[14] = {16, 64, 64, 64, 64, 48, 48, 32, 32, 16, 16, 16, 16, 18};
     for (int f = 0; f < 14; ++f)

@@ -53,7 +53,8 @@ class DemandMeter {
 public:
     RouteDemands demands;
 
-    explicit DemandMeter(const Level& level) : zones(zonesOf(level)), sides(level.enemies.size(), 0) {}
+    explicit DemandMeter(const Level& level)
+        : zones(zonesOf(level)), sides(level.enemies.size(), 0), previous(level.player.body) {}
 
     void frame(const Level& level) {
         const Player& p = level.player;
@@ -73,6 +74,7 @@ private:
     std::vector<int> sides;  // which side of each enemy the player was on, while level with it
     bool airborne = false;
     float lastSpeed = 0;
+    sf::FloatRect previous;  // the body after the frame before
     sf::FloatRect takeOff;
     float highest = 0;
 
@@ -99,25 +101,30 @@ private:
         }
     }
 
-    // A jump starts when the player rises from rest and ends when a fall is stopped. Ground
-    // contact alone would not do: while standing it flips with every world step.
+    // A jump starts where the vertical speed turns upwards (from rest, or from a landing and a new
+    // jump within one frame) and ends where a fall is stopped. Ground contact alone would not
+    // do: while standing it flips with every world step.
     void followJump(const Player& p) {
-        const float bottom = p.body.top + p.body.height;
-        if (!airborne && lastSpeed == 0 && p.velocityY < 0) {
+        const bool launched = p.velocityY < 0 && p.velocityY < lastSpeed;
+        const bool stopped = p.velocityY == 0 && (lastSpeed > 0 || p.hasHeadroom());
+        if (airborne && (launched || stopped)) land(launched ? previous : p.body);
+        if (launched) {
             airborne = true;
+            takeOff = previous;
             highest = 0;
         }
-        if (airborne) {
-            highest = std::max(highest, (takeOff.top + takeOff.height - bottom) / tileSize);
-            if (p.velocityY == 0 && lastSpeed > 0) {
-                airborne = false;
-                demands.longestJump = std::max(demands.longestJump, std::fabs(p.body.left - takeOff.left) / tileSize);
-                demands.highestJump = std::max(demands.highestJump, highest);
-            }
-        }
+        if (airborne) highest = std::max(highest, (bottomOf(takeOff) - bottomOf(p.body)) / tileSize);
         lastSpeed = p.velocityY;
-        if (!airborne) takeOff = p.body;
+        previous = p.body;
     }
+
+    void land(const sf::FloatRect& at) {
+        airborne = false;
+        demands.longestJump = std::max(demands.longestJump, std::fabs(at.left - takeOff.left) / tileSize);
+        demands.highestJump = std::max(demands.highestJump, highest);
+    }
+
+    static float bottomOf(const sf::FloatRect& body) { return body.top + body.height; }
 };
 
 }  // namespace

@@ -8,9 +8,11 @@ game="$build/quenmoor"
 xclose="$build/xclose"
 work=$(mktemp -d /tmp/quenmoor-e2e.XXXXXX)
 game_pid=""
+keeper_pid=""
 
 finish() {
   if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill -9 "$game_pid" 2>/dev/null || true; fi
+  [[ -n "$keeper_pid" ]] && kill "$keeper_pid" 2>/dev/null || true
   chmod -R u+rwX "$work" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -32,6 +34,18 @@ poll() {
     sleep 0.1
   done
 }
+
+# An X server without -noreset resets whenever its last client leaves, and refuses connections
+# while it does: a game started just after another one ended could not open the display. One
+# client kept connected for the whole test stops that.
+for _ in $(seq 50); do
+  xev -root -event property >/dev/null 2>&1 &
+  keeper_pid=$!
+  sleep 0.1
+  kill -0 "$keeper_pid" 2>/dev/null && break
+  keeper_pid=""
+done
+[[ -n "$keeper_pid" ]] || { echo "FAIL: cannot connect to the X display '${DISPLAY:-}'" >&2; exit 1; }
 
 # A folder to start the game in: a link to the build's Assets/, and Saves/ unless told otherwise.
 make_game_folder() {

@@ -44,7 +44,8 @@ for entry in "${cases[@]}"; do
   mkdir -p "$folder/Saves"
   [[ "$art" != - ]] && make_assets "$folder" "$art" "$fonts" "$sounds"
 
-  start_game "$folder" blank
+  # Without the whole Art/ folder the screen may stay black.
+  start_game "$folder" "$([[ "$art" == link ]] && echo drawn || echo blank)"
   click_at "${main_options[@]}"
   click_at "${back_to_main[@]}"
   click_at "${main_play[@]}"

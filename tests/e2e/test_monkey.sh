@@ -5,17 +5,17 @@
 # the player). The game must neither crash nor, on a sanitizer build, report anything, and its
 # resident memory must not grow after the first minute.
 #
-#   QUENMOOR_MONKEY_SECONDS   how long to play (default 75; the memory check needs more than 70)
+#   QUENMOOR_MONKEY_SECONDS   how long to play: by default 75 on a sanitizer build (the memory
+#                             check needs more than 70) and 25 on others, a short run for crashes
 #   QUENMOOR_MONKEY_SEED      the random seed, to replay a run
 source "$(dirname "$0")/lib.sh"
 
-seconds=${QUENMOOR_MONKEY_SECONDS:-75}
+sanitized=0
+grep -q '^QUENMOOR_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && sanitized=1
+seconds=${QUENMOOR_MONKEY_SECONDS:-$((sanitized ? 75 : 25))}
 seed=${QUENMOOR_MONKEY_SEED:-$RANDOM}
 RANDOM=$seed
 supp="$(cd "$(dirname "$0")/../sanitizer" && pwd)/lsan.supp"
-
-sanitized=0
-grep -q '^QUENMOOR_SANITIZE:BOOL=ON' "$build/CMakeCache.txt" && sanitized=1
 # Reports go to files of their own as well as stopping the game, so none can go unnoticed.
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:quarantine_size_mb=64:log_path=$work/asan"
 export LSAN_OPTIONS="suppressions=$supp:print_suppressions=0"
@@ -146,11 +146,13 @@ if grep -E 'runtime error|AddressSanitizer|LeakSanitizer' "$work/stderr"; then f
 read -r first_minute last <<<"$(awk '$1 >= 50 && $1 <= 60 && $2 > a {a = $2} {t[NR] = $1; r[NR] = $2} END {
   end = t[NR]; for (i = 1; i <= NR; i++) if (t[i] >= end - 10 && r[i] > b) b = r[i]; print a + 0, b + 0 }' "$work/rss")"
 build_kind=$([[ $sanitized == 1 ]] && echo "AddressSanitizer and UndefinedBehaviorSanitizer build" || echo "build without sanitizers")
-echo "monkey: $events events in $seconds s on the $build_kind (seed $seed); RSS samples (s kB): $(tr '\n' ',' <"$work/rss")"
+echo "monkey: $events events in $seconds s on the $build_kind (seed $seed); RSS samples (s kB): $(paste -sd, "$work/rss")"
 if ((seconds > 70)); then
   ((first_minute > 0)) || fail "no memory sample in the first minute"
   allowed=$((first_minute / 20 + 8192))  # 5 % and 8 MB of noise
   echo "monkey: RSS at the first minute $first_minute kB, at the end $last kB (allowed growth $allowed kB)"
   ((last - first_minute <= allowed)) || fail "resident memory grew from $first_minute kB to $last kB after the first minute (seed $seed)"
+else
+  echo "monkey: too short a run for the memory check"
 fi
 echo "monkey: ok"

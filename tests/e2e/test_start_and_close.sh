@@ -15,6 +15,7 @@ close_game
   fail "Controls.dat holds $(int32s "$folder/Saves/Controls.dat")"
 [[ "$(int32s "$folder/Saves/Volume.dat")" == "10" ]] || fail "Volume.dat holds $(int32s "$folder/Saves/Volume.dat")"
 if grep -q 'Failed to load' "$work/stderr"; then fail "asset load errors on stderr"; fi
+[[ "$(ls "$folder/Saves")" == "$(printf 'Controls.dat\nVolume.dat')" ]] || fail "Saves/ holds $(ls "$folder/Saves")"
 
 # A second run reads what the first one wrote and writes it back whole.
 printf '\x23\x00\x00\x00' >"$folder/Saves/Volume.dat"

@@ -238,13 +238,16 @@ void paintBeam(Canvas& c) {
 
 namespace {
 
-// The sooty firebrick back of the hearth, lit from the fire below.
+// The sooty firebrick back of the hearth, dark but for where the fire lights it: the player
+// starts every level in front of one and must stand out against it.
 void paintFirebox(Canvas& c) {
-    paintBricks(c, {22, 20, 71, 60}, {8, 4, {pal::ink, pal::red0, pal::red1, pal::red1}, pal::ink, 81});
-    for (int y = 20; y < 44; ++y)
-        for (int x = 22; x < 93; ++x)
-            if (shapes::bayer(x, y) > (y - 20) / 24.0f) c.plot(x, y, pal::ink);
-    paintGlow(c, {57.0f, 68.0f}, 30.0f);
+    paintBricks(c, {22, 20, 71, 60}, {8, 4, {pal::ink, pal::red0, pal::red0, pal::red0}, pal::ink, 81});
+    for (int y = 20; y < 80; ++y)
+        for (int x = 22; x < 93; ++x) {
+            const float lit = 1.0f - std::hypot((x - 57.5f) / 44.0f, (y - 80.0f) / 44.0f);
+            if (shapes::bayer(x, y) > lit * 2.0f) c.plot(x, y, pal::ink);
+        }
+    paintGlow(c, {57.0f, 70.0f}, 22.0f);
 }
 
 void paintSurround(Canvas& c) {

@@ -19,7 +19,7 @@ void paintSky(Canvas& c) {
     for (int y = 0; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
             const float t = y / 78.0f;
-            sf::Color tone = dither(x, y, pal::night0, pal::night1, (t - 0.4f) / 0.2f);
+            sf::Color tone = dither(x, y, pal::night0, pal::night1, (t - 0.25f) / 0.5f);
             if (t > 0.8f) tone = dither(x, y, pal::night1, pal::plum0, (t - 0.8f) / 0.25f);
             c.plot(x, y, tone);
         }
@@ -63,6 +63,8 @@ void paintRidge(Canvas& c, float base, float height, float phase, sf::Color fill
 
 void paintTower(Canvas& c, int left, int top, int width, int bottom, int roofHeight) {
     c.fillRect(left, top, width, bottom - top, pal::stone1);
+    for (int y = top + 3; y < bottom; y += 4)  // courses of stone, the joints staggered
+        for (int x = left + 2 + (y / 4 % 2) * 3; x + 3 < left + width; x += 6) c.fillRect(x, y, 3, 1, pal::stone0);
     c.fillRect(left, top, 1, bottom - top, pal::stone2);
     c.fillRect(left + width - 1, top, 1, bottom - top, pal::stone0);
     if (roofHeight > 0) {

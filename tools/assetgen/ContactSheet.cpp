@@ -44,7 +44,7 @@ const CloseUp closeUps[] = {
 };
 
 const sf::Color markers[] = {{255, 64, 200}, {255, 230, 40}, {90, 255, 90}, {60, 220, 255}, {255, 140, 30}, {190, 120, 255}};
-constexpr int margin = 24, fontScale = 2, titleScale = 3;
+constexpr int margin = 24, titleScale = 3;
 constexpr int titleHeight = pixelFont::lineHeight * titleScale + 10;
 constexpr int sheetWidth = 5400;
 
@@ -167,6 +167,7 @@ void paintSheet(Canvas& out, const Sheet& sheet) {
     std::vector<sf::IntRect> placed;
     for (const Outlined& cut : sheet.cuts)
         frameRect(out, {area.left + cut.rect.left * s, area.top + cut.rect.top * s, cut.rect.width * s, cut.rect.height * s}, cut.colour);
+    const int fontScale = std::clamp(s, 2, 4);  // labels grow with the picture they name
     for (const Outlined& cut : sheet.cuts) {
         const sf::Vector2i size(pixelFont::textWidth(cut.label, fontScale), 6 * fontScale);
         const sf::IntRect rect(area.left + cut.rect.left * s, area.top + cut.rect.top * s, cut.rect.width * s, cut.rect.height * s);

@@ -21,34 +21,48 @@ float facingLight(float dx, float dy) {
     return length > 0.0f ? -(dx + dy) / (length * 1.41421356f) : 0.0f;
 }
 
-sf::Color sawPixel(float dx, float dy, float turn) {
+// The saw's deadly cells are its own and the one below it, the left 16 pixels of its frame: the
+// blade fills the upper cell and its housing fills the lower one, where the floor gives way.
+constexpr float sawRadius = 7.9f, sawCentreX = 8.0f, sawCentreY = 8.6f;
+
+// `edge` is the blade's radius in this direction: the teeth near it are bright, freshly ground.
+sf::Color sawPixel(float dx, float dy, float turn, float edge) {
     const float r = std::hypot(dx, dy), angle = std::atan2(dy, dx) - turn;
     const float light = facingLight(dx, dy);
-    if (r <= 1.3f) return pal::ink;
-    if (r <= 3.3f) return light > 0.3f ? pal::orange : pal::red1;
-    const float slot = fraction(angle * 3.0f / tau);
-    if (r >= 4.5f && r <= 7.5f && slot < 0.1f) return pal::ink;
-    if (r >= 5.5f && r <= 8.5f && std::abs(std::atan2(dy, dx) + 2.36f) < 0.3f) return pal::white;  // fixed glint
-    if (r > 8.0f && r <= 9.0f) return pal::stone2;
-    if (r > 10.0f) return light > 0.3f ? pal::stone4 : (light < -0.3f ? pal::stone2 : pal::stone3);
-    return light < -0.5f ? pal::stone2 : pal::stone3;
+    if (r <= 1.0f) return pal::ink;
+    if (r <= 2.4f) return light > 0.3f ? pal::orange : pal::red1;
+    if (r >= 3.0f && r <= 4.4f && fraction(angle * 4.0f / tau) < 0.16f) return pal::ink;  // four vents, turning
+    if (r > edge - 1.5f) return light > -0.2f ? pal::white : pal::stone4;
+    return light > 0.3f ? pal::stone4 : (light < -0.3f ? pal::stone2 : pal::stone3);
+}
+
+// An iron box sunk in the floor where the blade turns: riveted, with a grate over the dark pit
+// and the slot the blade comes out of glowing from the friction.
+void paintSawHousing(Canvas& c, sf::IntRect frame) {
+    const int left = frame.left, top = frame.top + 15;
+    paintBlock(c, {left, top, 16, 18}, pal::darkStoneRamp, pal::ink);
+    c.fillRect(left + 2, top + 5, 12, 9, pal::ink);
+    for (int bar = left + 3; bar < left + 14; bar += 3) c.fillRect(bar, top + 5, 1, 9, pal::stone1);
+    c.fillRect(left + 2, top + 9, 12, 1, pal::stone1);
+    for (sf::Vector2i rivet : {sf::Vector2i{2, 2}, {13, 2}, {2, 15}, {13, 15}}) c.plot(left + rivet.x, top + rivet.y, pal::stone3);
+    c.fillRect(left + 3, top, 10, 2, pal::ink);  // the slot
+    c.fillRect(left + 4, top + 1, 8, 1, pal::red1);
 }
 
 void paintSawFrame(Canvas& c, sf::IntRect frame, int f) {
-    const float turn = f * tau / 48.0f;  // a quarter tooth a frame: 16 frames make four teeth
-    c.fillPolygon({{frame.left + 10.0f, frame.top + 26.0f}, {frame.left + 22.0f, frame.top + 26.0f},
-                   {frame.left + 26.0f, frame.top + 35.0f}, {frame.left + 6.0f, frame.top + 35.0f}},
-                  pal::stone1);
-    c.fillRect(frame.left + 6, frame.top + 33, 20, 2, pal::stone0);
-    const sf::Vector2f centre{frame.left + 16.0f, frame.top + 16.5f};
-    for (int y = frame.top; y < frame.top + frame.height; ++y)
-        for (int x = frame.left; x < frame.left + frame.width; ++x) {
+    const float turn = f * tau / 32.0f;  // a quarter tooth a frame: 16 frames turn it half round, to where it looks as it began
+    const sf::Vector2f centre{frame.left + sawCentreX, frame.top + sawCentreY};
+    Canvas blade(c.width(), c.height());
+    for (int y = frame.top; y < frame.top + 17; ++y)
+        for (int x = frame.left; x < frame.left + 16; ++x) {
             const float dx = x + 0.5f - centre.x, dy = y + 0.5f - centre.y;
             const float angle = std::atan2(dy, dx) - turn;
-            const float edge = 11.0f + 3.8f * (1.0f - fraction(angle * 12.0f / tau));
-            if (std::hypot(dx, dy) <= edge) c.plot(x, y, sawPixel(dx, dy, turn));
+            const float edge = sawRadius - 2.4f * fraction(angle * 8.0f / tau);
+            if (std::hypot(dx, dy) <= edge) blade.plot(x, y, sawPixel(dx, dy, turn, edge));
         }
-    c.outline(frame, pal::ink);
+    blade.outline({frame.left, frame.top, 16, 17}, pal::ink);
+    c.paste(blade, 0, 0);
+    paintSawHousing(c, frame);
 }
 
 // Flame heights of the fire vent: embers, growing, the deadly flare on 4 and 5, dying down.
@@ -77,13 +91,17 @@ void paintFireFrame(Canvas& c, sf::IntRect frame, int f) {
     c.outline(frame, pal::ink);
 }
 
+// The trap strikes the five cells under its own, the left 16 pixels of its frame: coil and bolt
+// keep to that column.
+constexpr float boltX = 8.0f;
+
 // The jagged bolt from the coil's orb down to the floor, different on every frame.
 void paintBolt(Canvas& c, sf::IntRect frame, int f) {
     Random random(static_cast<std::uint32_t>(300 + f));
-    const float centre = frame.left + 19.0f;
+    const float centre = frame.left + boltX;
     std::vector<sf::Vector2f> points{{centre, frame.top + 16.0f}};
     for (float y = frame.top + 22.0f; y < frame.top + 98.0f; y += 7.0f)
-        points.push_back({std::clamp(centre + random.signedUnit() * 6.0f, frame.left + 7.0f, frame.left + 31.0f), y});
+        points.push_back({std::clamp(centre + random.signedUnit() * 5.0f, frame.left + 2.5f, frame.left + 13.5f), y});
     points.push_back({centre + random.signedUnit() * 2.0f, frame.top + 98.0f});
     const float radii[3] = {2.2f, 1.3f, 0.6f};
     const sf::Color tones[3] = {pal::cyan1, pal::cyan2, pal::white};
@@ -91,15 +109,15 @@ void paintBolt(Canvas& c, sf::IntRect frame, int f) {
         for (std::size_t i = 0; i + 1 < points.size(); ++i)
             shapes::capsule(points[i], points[i + 1], radii[layer], [&](int x, int y) { c.plot(x, y, tones[layer]); });
     const sf::Vector2f fork = points[4 + f % 4];
-    const sf::Vector2f forkEnd = fork + sf::Vector2f((f % 2 ? 7.0f : -7.0f), 12.0f);
+    const sf::Vector2f forkEnd = fork + sf::Vector2f((fork.x < centre ? 5.0f : -5.0f), 12.0f);
     shapes::capsule(fork, forkEnd, 0.9f, [&](int x, int y) { c.plot(x, y, pal::cyan2); });
-    c.fillEllipse(centre, frame.top + 96.0f, 9.0f - f % 3, 3.0f, pal::cyan2);  // the splash on the floor
+    c.fillEllipse(centre, frame.top + 96.0f, 7.5f - f % 3, 3.0f, pal::cyan2);  // the splash on the floor
     c.fillEllipse(centre, frame.top + 96.5f, 4.0f, 1.8f, pal::white);
 }
 
 void paintSparks(Canvas& c, sf::IntRect frame, int f, int count) {
     Random random(static_cast<std::uint32_t>(400 + f));
-    const sf::Vector2f orb{frame.left + 19.0f, frame.top + 13.5f};
+    const sf::Vector2f orb{frame.left + boltX, frame.top + 13.5f};
     for (int i = 0; i < count; ++i) {
         const float angle = random.unit() * tau, length = 4.0f + random.unit() * 4.0f;
         const sf::Vector2f mid = orb + sf::Vector2f(std::cos(angle), std::sin(angle)) * (length * 0.5f) + sf::Vector2f(1, -1);
@@ -111,12 +129,12 @@ void paintSparks(Canvas& c, sf::IntRect frame, int f, int count) {
 
 void paintCoil(Canvas& c, sf::IntRect frame, int f) {
     const int left = frame.left, top = frame.top;
-    paintBlock(c, {left + 6, top, 26, 4}, pal::darkStoneRamp, pal::ink);
-    paintBlock(c, {left + 13, top + 4, 12, 7}, pal::stoneRamp, pal::ink);
-    for (int band = 5; band < 11; band += 2) c.fillRect(left + 14, top + band, 10, 1, pal::gold0);
+    paintBlock(c, {left, top, 16, 4}, pal::darkStoneRamp, pal::ink);
+    paintBlock(c, {left + 3, top + 4, 10, 7}, pal::stoneRamp, pal::ink);
+    for (int band = 5; band < 11; band += 2) c.fillRect(left + 4, top + band, 8, 1, pal::gold0);
     const bool charged = f >= 1 && f <= 9;
-    c.fillEllipse(left + 19.0f, top + 13.5f, 3.6f, 3.6f, charged ? pal::cyan2 : (f == 10 ? pal::cyan1 : pal::cyan0));
-    c.fillEllipse(left + 18.5f, top + 13.0f, 1.6f, 1.6f, charged ? pal::white : pal::cyan1);
+    c.fillEllipse(left + boltX, top + 13.5f, 3.6f, 3.6f, charged ? pal::cyan2 : (f == 10 ? pal::cyan1 : pal::cyan0));
+    c.fillEllipse(left + boltX - 0.5f, top + 13.0f, 1.6f, 1.6f, charged ? pal::white : pal::cyan1);
 }
 
 void paintLightningFrame(Canvas& c, sf::IntRect frame, int f) {

@@ -50,6 +50,7 @@ void drawMapAt(Level& level, const Shot& shot) {
     level.cameraX = static_cast<float>(shot.column * tileSize) - window.width / 2;
     level.cameraY = static_cast<float>(shot.row * tileSize) - window.height / 2;
     setClocks(level, shot.frame);
+    level.draw();  // a first pass runs the trap cycles, so the hazard cells they write are shown as in play
     window.clear();
     window.draw(level.backgroundSprite);
     level.draw();
