@@ -151,7 +151,12 @@ TEST_P(LevelCheckBuiltinReplay, CompletesItsLevelWithEveryKey) {
     ASSERT_TRUE(replay) << p.file << " does not read as a replay";
     test::TempDir dir;
     auto level = runningLevel(*p.map, p.start, p.index);
-    EXPECT_TRUE(completesLevel(*level, replay->script, replay->frameTime));
+    // Every frame still goes through Level::update and issues all its drawing; a view far from the
+    // window only spares the software rasterizer thousands of frames of pixels nobody looks at.
+    window.setView(sf::View(sf::FloatRect(-1e6f, -1e6f, 1, 1)));
+    const bool completed = completesLevel(*level, replay->script, replay->frameTime);
+    window.setView(window.getDefaultView());
+    EXPECT_TRUE(completed);
     EXPECT_EQ(level->player.keys, 3);
     EXPECT_FALSE(level->player.dead);
 }

@@ -66,8 +66,8 @@ void Level::drawMap(bool present) {
 }
 
 void Level::drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present) {
-    sprite.setPosition(at);
     if (!present) return;
+    sprite.setPosition(at);
     ++mapDrawing.spritesDrawn;
     if (mapDrawing.batched)
         mapDrawing.batch.add(sprite, window);
@@ -84,6 +84,8 @@ void Level::drawText(const sf::Text& text) {
 void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
     const char cell = cellAt(map, mapWidth, r, c);
     if (const TileRect* tile = findTileRect(cell)) {
+        // static cells only draw: a step that draws nothing skips them
+        if (!present) return;
         tileSprite.setTextureRect(sf::IntRect(tile->left, tile->top, tile->width, tile->height));
         drawSprite(tileSprite, at, present);
         return;

@@ -28,10 +28,21 @@ inline constexpr TileRect deadlyGroundRect = {'n', 2440, 365, 32, 32};
 // '0' is absent on purpose: hazard cells are written by traps at run time, never stored in a map.
 inline constexpr const char* activeCells = " pz+so789nt12345";
 
+// Index of each character's entry in tileRects, -1 for none: the map drawing looks up every cell
+// in view twice a frame.
+struct TileIndex {
+    signed char entry[256];
+    constexpr TileIndex() : entry() {
+        for (int i = 0; i < 256; ++i) entry[i] = -1;
+        for (int i = 0; i < static_cast<int>(sizeof(tileRects) / sizeof(tileRects[0])); ++i)
+            entry[static_cast<unsigned char>(tileRects[i].cell)] = static_cast<signed char>(i);
+    }
+};
+inline constexpr TileIndex tileIndex{};
+
 inline const TileRect* findTileRect(char cell) {
-    for (const TileRect& rect : tileRects)
-        if (rect.cell == cell) return &rect;
-    return nullptr;
+    const int entry = tileIndex.entry[static_cast<unsigned char>(cell)];
+    return entry < 0 ? nullptr : &tileRects[entry];
 }
 
 inline bool isLegendCell(char cell) {
