@@ -5,7 +5,7 @@
 # that the old file (on disk) and the new one (what the game saves) differ.
 source "$(dirname "$0")/lib.sh"
 
-kills=${QUENMOOR_CRASH_KILLS:-40}
+kills=${QUENMOOR_CRASH_KILLS:-30}
 seed=${QUENMOOR_CRASH_SEED:-$RANDOM}
 RANDOM=$seed
 

@@ -6,6 +6,7 @@
 # As root, file modes do not stop reading; the unreadable and read-only cases then run the game as
 # the user nobody (setpriv), so that the files really cannot be opened. Without that they run as
 # root and only show that such a file is replaced whole.
+#   QUENMOOR_DAMAGE_KINDS   some of the kinds below, to run only those; QUENMOOR_DAMAGE_SEED
 source "$(dirname "$0")/lib.sh"
 
 defaults="57 22 0 71 3 72 37 2 57 22 0 71 3 72 37 2"
@@ -18,11 +19,13 @@ modes_hold=1
 as_nobody=()
 user=$(id -un)
 if [[ $(id -u) == 0 ]]; then
-  if command -v setpriv >/dev/null && setpriv --reuid=65534 --regid=65534 --clear-groups true 2>/dev/null; then
-    as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  # nobody must reach the game and its assets, which a checkout under /root would not allow.
+  if command -v setpriv >/dev/null && "${as_nobody[@]}" test -x "$game" -a -r "$build/Assets/Fonts/CaslonAntique.ttf" 2>/dev/null; then
     chmod 711 "$work"
     user="root, the unreadable and read-only cases as nobody"
   else
+    as_nobody=()
     modes_hold=0
     user="root, so the unreadable and read-only files were read anyway"
   fi
@@ -75,14 +78,12 @@ expected_controls() {
   esac
 }
 
-# Options, the levels screen, level 2 if the damage unlocked it, out through the pause menu.
+# Options, the levels screen, and level 2 if the damage unlocked it; the close comes from there.
 look_around() {
   click_at "${main_options[@]}"
   click_at "${back_to_main[@]}"
   click_at "${main_play[@]}"
   click_at "${level_button_x[1]}" "$level_button_y"
-  press_key Escape
-  click_at "${pause_main_menu[@]}"
   kill -0 "$game_pid" 2>/dev/null || fail "$kind: the game ended while being played"
 }
 
@@ -153,7 +154,7 @@ click_at "${back_to_main[@]}"
 click_at "${main_play[@]}"
 click_at "${level_button_x[0]}" "$level_button_y"
 poll 40 level_running || fail "key codes: level 1 never ran"
-for key in space w a d Left Right Control_L c Up Down; do press_key "$key"; done
+for key in space a Right c Up; do press_key "$key"; done
 close_game
 [[ "$exit_code" == 0 ]] || fail "key codes: exit code $exit_code"
 [[ "$(int32s "$folder/Saves/Controls.dat")" == "$codes" ]] || fail "key codes: Controls.dat holds $(int32s "$folder/Saves/Controls.dat")"

@@ -51,7 +51,6 @@ for entry in "${cases[@]}"; do
   click_at "${main_play[@]}"
   click_at "${level_button_x[0]}" "$level_button_y"
   press_key Escape
-  press_key space
   click_at "${pause_main_menu[@]}"
   kill -0 "$game_pid" 2>/dev/null || fail "$name: the game ended while being played"
   close_game

@@ -53,17 +53,25 @@ click() { move "$1" "$2"; add mousedown "${3:-1}" sleep 0.1 mouseup "${3:-1}" sl
 hold() { add keydown "$1" sleep "$2" keyup "$1"; events=$((events + 2)); }
 # Two keys at once, the second let go first: running while jumping or crouching.
 chord() { add keydown "$1" sleep 0.05 keydown "$2" sleep "$3" keyup "$2" sleep 0.05 keyup "$1"; events=$((events + 4)); }
-pick() { local -n list=$1; echo "${list[RANDOM % ${#list[@]}]}"; }
 flush() { ((${#chain[@]})) && xdotool "${chain[@]}"; chain=(); }
-
-random_point() { echo $((RANDOM % 1920)) $((RANDOM % 1080)); }
+# No subshells for the random choices: they would draw from a reseeded generator, and the seed
+# would no longer replay the run's actions.
+pick() { local -n list=$1; picked=${list[RANDOM % ${#list[@]}]}; }
+random_click() { click $((RANDOM % 1920)) $((RANDOM % 1080)) "$@"; }
 
 tour_level() {
   click "${main_play[@]}"
   click "${level_button_x[RANDOM % 3]}" "$level_button_y"
   local n
   for n in $(seq $((3 + RANDOM % 6))); do
-    if ((RANDOM % 2)); then hold "$(pick movement)" "0.$((1 + RANDOM % 5))"; else chord "$(pick movement)" "$(pick movement)" "0.$((1 + RANDOM % 4))"; fi
+    pick movement
+    local first=$picked
+    if ((RANDOM % 2)); then
+      hold "$first" "0.$((1 + RANDOM % 5))"
+    else
+      pick movement
+      chord "$first" "$picked" "0.$((1 + RANDOM % 4))"
+    fi
   done
   hold Escape 0.12
   case $((RANDOM % 3)) in
@@ -80,7 +88,8 @@ tour_options() {
   click "${main_options[@]}"
   # A key box, then a key for it; a drag along the volume bar.
   click $((870 + RANDOM % 2 * 500 + RANDOM % 230)) $((500 + RANDOM % 4 * 100 + RANDOM % 40))
-  hold "$(pick keys)" 0.05
+  pick keys
+  hold "$picked" 0.05
   local y=$((270 + RANDOM % 20)) x
   move $((500 + RANDOM % 300)) "$y"
   add mousedown 1 sleep 0.1
@@ -95,10 +104,10 @@ noise() {
   local n
   for n in $(seq $((10 + RANDOM % 20))); do
     case $((RANDOM % 6)) in
-      0 | 1) click $(random_point) ;;
-      2) click $(random_point) 3 ;;
-      3) move $(random_point); add sleep 0.01 ;;
-      4 | 5) hold "$(pick keys)" "0.0$((1 + RANDOM % 9))" ;;
+      0 | 1) random_click ;;
+      2) random_click 3 ;;
+      3) move $((RANDOM % 1920)) $((RANDOM % 1080)); add sleep 0.01 ;;
+      4 | 5) pick keys; hold "$picked" "0.0$((1 + RANDOM % 9))" ;;
     esac
   done
 }
@@ -131,8 +140,8 @@ if ! kill -0 "$game_pid" 2>/dev/null; then
   fail "the game ended while the monkey played (exit code $exit_code, seed $seed, after $((SECONDS - started)) s)"
 fi
 echo "$((SECONDS - started)) $(rss_kb)" >>"$work/rss"
-# Back to a menu so that the close comes at a quiet moment, then end as a player would.
-xdotool keyup Escape keyup space mouseup 1
+# Nothing left held down, then the end a player gives it.
+xdotool mouseup 1
 close_game
 reports=$(cat "$work"/asan.* "$work"/ubsan.* 2>/dev/null || true)
 [[ -z "$reports" ]] || { echo "$reports" | head -n 80 >&2; fail "sanitizer reports (seed $seed)"; }
