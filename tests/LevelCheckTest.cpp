@@ -131,6 +131,18 @@ TEST(LevelCheckReplay, ReadsWhatItWrites) {
     EXPECT_EQ(writeScript(read->script), writeScript(replay.script));
 }
 
+// The body's bottom rests on a solid cell.
+bool standsOnFloor(const Level& level) {
+    const sf::FloatRect& body = level.player.body;
+    const float bottom = body.top + body.height;
+    const int row = static_cast<int>(bottom / 48);
+    if (bottom - static_cast<float>(row * 48) > 0.5f) return false;
+    const CellRange columns = cellRange(body.left, body.width);
+    for (int c = columns.first; static_cast<float>(c) < columns.end; ++c)
+        if (isSolid(cellAt(level.map, level.mapWidth, row, c))) return true;
+    return false;
+}
+
 // The committed routes of the built-in levels, each played through Level::update at its frame rate.
 struct BuiltinReplay {
     const char* file;
@@ -154,9 +166,20 @@ TEST_P(LevelCheckBuiltinReplay, CompletesItsLevelWithEveryKey) {
     // Every frame still goes through Level::update and issues all its drawing; a view far from the
     // window only spares the software rasterizer thousands of frames of pixels nobody looks at.
     window.setView(sf::View(sf::FloatRect(-1e6f, -1e6f, 1, 1)));
-    const bool completed = completesLevel(*level, replay->script, replay->frameTime);
+    // A player crouches and stands up on the ground; a route that changes posture in mid-air
+    // would lean on the lift that gives (crouching keeps the body's top, standing its bottom).
+    int midAirChanges = 0;
+    bool wasCrouching = level->player.crouching;
+    bool wasOnFloor = standsOnFloor(*level);
+    LevelDriver driver(*level, replay->frameTime);
+    driver.play(replay->script, [&] {
+        if (level->player.crouching != wasCrouching && !wasOnFloor) ++midAirChanges;
+        wasCrouching = level->player.crouching;
+        wasOnFloor = standsOnFloor(*level);
+    });
     window.setView(window.getDefaultView());
-    EXPECT_TRUE(completed);
+    EXPECT_TRUE(level->completed);
+    EXPECT_EQ(midAirChanges, 0);
     EXPECT_EQ(level->player.keys, 3);
     EXPECT_FALSE(level->player.dead);
 }
