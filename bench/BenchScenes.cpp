@@ -1,20 +1,12 @@
 #include "BenchScenes.h"
 
+#include "level/BuiltinLevels.h"
+
 #include "shell/Globals.h"
 
 namespace bench {
 
 namespace {
-
-struct BuiltIn {
-    const TileMap& map;
-    sf::Vector2f start;
-};
-
-const BuiltIn& builtIn(int index) {
-    static const BuiltIn levels[3] = {{level1Map, {100, 2200}}, {level2Map, {100, 1100}}, {level3Map, {100, 180}}};
-    return levels[index];
-}
 
 int cellsInView(const Level& level, float cameraX, float cameraY) {
     int count = 0;
@@ -56,7 +48,7 @@ sf::Vector2f busiestCamera(const Level& level) {
 }
 
 std::unique_ptr<Level> busiestLevel(int index) {
-    const BuiltIn& source = builtIn(index);
+    const BuiltinLevel& source = builtinLevel(index);
     auto level = std::make_unique<Level>(source.map, source.start, index);
     level->ui.storyDone = true;
     level->ui.storyTime = 0;

@@ -1,6 +1,7 @@
 // The level checker: level snapshots, the route search on small maps, the item report, and the
 // committed replays of the built-in levels played through the real Level::update.
 #include "LevelFixtures.h"
+#include "level/BuiltinLevels.h"
 #include "level/LevelCheck.h"
 #include "level/LevelSnapshot.h"
 #include "support/TestSupport.h"
@@ -131,23 +132,9 @@ TEST(LevelCheckReplay, ReadsWhatItWrites) {
     EXPECT_EQ(writeScript(read->script), writeScript(replay.script));
 }
 
-// The body's bottom rests on a solid cell.
-bool standsOnFloor(const Level& level) {
-    const sf::FloatRect& body = level.player.body;
-    const float bottom = body.top + body.height;
-    const int row = static_cast<int>(bottom / 48);
-    if (bottom - static_cast<float>(row * 48) > 0.5f) return false;
-    const CellRange columns = cellRange(body.left, body.width);
-    for (int c = columns.first; static_cast<float>(c) < columns.end; ++c)
-        if (isSolid(cellAt(level.map, level.mapWidth, row, c))) return true;
-    return false;
-}
-
 // The committed routes of the built-in levels, each played through Level::update at its frame rate.
 struct BuiltinReplay {
     const char* file;
-    const TileMap* map;
-    sf::Vector2f start;  // as the game builds the level
     int index;
 };
 
@@ -162,7 +149,7 @@ TEST_P(LevelCheckBuiltinReplay, CompletesItsLevelWithEveryKey) {
     const std::optional<Replay> replay = parseReplay(text.str());
     ASSERT_TRUE(replay) << p.file << " does not read as a replay";
     test::TempDir dir;
-    auto level = runningLevel(*p.map, p.start, p.index);
+    auto level = runningLevel(builtinLevel(p.index).map, builtinLevel(p.index).start, p.index);
     // Every frame still goes through Level::update and issues all its drawing; a view far from the
     // window only spares the software rasterizer thousands of frames of pixels nobody looks at.
     window.setView(sf::View(sf::FloatRect(-1e6f, -1e6f, 1, 1)));
@@ -185,12 +172,12 @@ TEST_P(LevelCheckBuiltinReplay, CompletesItsLevelWithEveryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCheckBuiltinReplay,
-                         ::testing::Values(BuiltinReplay{"level1.txt", &level1Map, {100, 2200}, 0},
-                                           BuiltinReplay{"level2.txt", &level2Map, {100, 1100}, 1},
-                                           BuiltinReplay{"level3.txt", &level3Map, {100, 180}, 2},
-                                           BuiltinReplay{"level1-30fps.txt", &level1Map, {100, 2200}, 0},
-                                           BuiltinReplay{"level2-30fps.txt", &level2Map, {100, 1100}, 1},
-                                           BuiltinReplay{"level3-30fps.txt", &level3Map, {100, 180}, 2}),
+                         ::testing::Values(BuiltinReplay{"level1.txt", 0},
+                                           BuiltinReplay{"level2.txt", 1},
+                                           BuiltinReplay{"level3.txt", 2},
+                                           BuiltinReplay{"level1-30fps.txt", 0},
+                                           BuiltinReplay{"level2-30fps.txt", 1},
+                                           BuiltinReplay{"level3-30fps.txt", 2}),
                          [](const auto& info) {
                              std::string name = info.param.file;
                              name = name.substr(0, name.find('.'));

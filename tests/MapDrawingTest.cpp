@@ -1,5 +1,6 @@
 // The fast map drawing (only the cells in view, sprites batched by texture) must give exactly the
 // pixels and the working map of the plain path that tests and draws every cell alone.
+#include "level/BuiltinLevels.h"
 #include "level/Level.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
@@ -28,9 +29,10 @@ bool samePixels(const sf::Image& a, const sf::Image& b) {
 }
 
 // Two copies of one built-in level, drawn over many frames and camera positions, one plain, one fast.
-void expectSameOverFrames(const TileMap& map, sf::Vector2f start) {
+void expectSameOverFrames(int index) {
     test::TempDir dir;
-    Level plain(map, start, 0), fast(map, start, 0);
+    const BuiltinLevel& builtin = builtinLevel(index);
+    Level plain(builtin.map, builtin.start, 0), fast(builtin.map, builtin.start, 0);
     const Path plainPath{false, false}, fastPath{true, true};
     int frames = 0;
     for (int row = 0; row < plain.mapRows; row += 9)
@@ -59,9 +61,9 @@ void expectSameOverFrames(const TileMap& map, sf::Vector2f start) {
         }
 }
 
-TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel1) { expectSameOverFrames(level1Map, {100, 2200}); }
-TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel2) { expectSameOverFrames(level2Map, {100, 1100}); }
-TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel3) { expectSameOverFrames(level3Map, {100, 180}); }
+TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel1) { expectSameOverFrames(0); }
+TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel2) { expectSameOverFrames(1); }
+TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel3) { expectSameOverFrames(2); }
 
 TEST(MapDrawing, BatchingCutsDrawCalls) {
     test::TempDir dir;

@@ -17,18 +17,6 @@ constexpr Actions jump = 1u << Action::Jump, left = 1u << Action::Left, right = 
 constexpr Actions standingMoves[] = {right, left, right | jump, left | jump, jump, 0};
 constexpr Actions crouchedMoves[] = {crouch | right, crouch | left, crouch, crouch | right | jump, crouch | left | jump};
 // A move lasts 16 frames at 60 fps; the states after 2, 4 and 8 of them are kept as well.
-// The body's bottom rests on a solid cell (onGround itself alternates while standing still).
-bool standsOnFloor(const Level& level) {
-    const sf::FloatRect& body = level.player.body;
-    const float bottom = body.top + body.height;
-    const int row = static_cast<int>(bottom / 48);
-    if (bottom - static_cast<float>(row * 48) > 0.5f) return false;
-    const CellRange columns = cellRange(body.left, body.width);
-    for (int c = columns.first; static_cast<float>(c) < columns.end; ++c)
-        if (isSolid(cellAt(level.map, level.mapWidth, row, c))) return true;
-    return false;
-}
-
 constexpr int keptAt60[] = {2, 4, 8, 16};
 constexpr float rankPenalty = 0.25f;  // 60 fps frames: breaks ties towards carrying on as before
 constexpr float frame60 = 16667;
@@ -278,4 +266,15 @@ int RouteSearch::framesLike60(int n) const {
 RouteResult RouteSearch::find(const LevelSnapshot& from, const RouteGoal& goal, const RouteLimits& limits) {
     SearchRun run(*this, goal, limits);
     return run.run(from);
+}
+
+bool standsOnFloor(const Level& level) {
+    const sf::FloatRect& body = level.player.body;
+    const float bottom = body.top + body.height;
+    const int row = static_cast<int>(bottom / 48);
+    if (bottom - static_cast<float>(row * 48) > 0.5f) return false;
+    const CellRange columns = cellRange(body.left, body.width);
+    for (int c = columns.first; static_cast<float>(c) < columns.end; ++c)
+        if (isSolid(cellAt(level.map, level.mapWidth, row, c))) return true;
+    return false;
 }

@@ -58,3 +58,6 @@ public:
     int framesLike60(int n) const;
 
 };
+
+// The body's bottom rests on a solid cell (onGround itself alternates while standing still).
+bool standsOnFloor(const Level& level);

@@ -1,11 +1,13 @@
 #include "shell/Game.h"
 
+#include "level/BuiltinLevels.h"
 #include "menu/SettingsFiles.h"
 #include "shell/Globals.h"
 
 Game::Game()
-    : levels(new Level[3]{Level(level1Map, {100, 2200}, 0), Level(level2Map, {100, 1100}, 1),
-                          Level(level3Map, {100, 180}, 2)}) {}
+    : levels(new Level[3]{Level(builtinLevel(0).map, builtinLevel(0).start, 0),
+                          Level(builtinLevel(1).map, builtinLevel(1).start, 1),
+                          Level(builtinLevel(2).map, builtinLevel(2).start, 2)}) {}
 
 void Game::run() {
     while (window.isOpen()) pass();

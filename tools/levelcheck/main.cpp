@@ -7,6 +7,7 @@
 // and tells for every diamond, extra life, power-up and checkpoint whether it can be reached with
 // the door still reachable afterwards. Exits 1 when the door cannot be opened or anything is
 // unreachable, 2 on a usage error. Needs an X display: the game's window opens at start.
+#include "level/BuiltinLevels.h"
 #include "RoutePicture.h"
 #include "level/Level.h"
 #include "level/LevelCheck.h"
@@ -21,12 +22,6 @@
 #include <string>
 
 namespace {
-
-struct BuiltinLevel {
-    const TileMap* map;
-    sf::Vector2f start;  // art pixels, as the game builds its levels
-};
-const BuiltinLevel builtinLevels[] = {{&level1Map, {100, 2200}}, {&level2Map, {100, 1100}}, {&level3Map, {100, 180}}};
 
 struct Options {
     int fps = 60;
@@ -78,7 +73,7 @@ bool readMap(const std::string& path, TileMap& map) {
 
 std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map) {
     const int number = builtinNumber(o.level);
-    auto level = std::make_unique<Level>(map, number ? builtinLevels[number - 1].start : o.start, number ? number - 1 : 0);
+    auto level = std::make_unique<Level>(map, number ? builtinLevel(number - 1).start : o.start, number ? number - 1 : 0);
     level->ui.storyDone = true;
     level->ui.storyTime = 0;
     return level;
@@ -137,7 +132,7 @@ bool writeFile(const std::string& path, const std::string& text) {
 int check(const Options& o) {
     const int number = builtinNumber(o.level);
     TileMap map;
-    if (number) map = *builtinLevels[number - 1].map;
+    if (number) map = builtinLevel(number - 1).map;
     else if (!readMap(o.level, map)) return std::cerr << "cannot read map " << o.level << "\n", 2;
     const float frameTime = frameTimeFor(o.fps);
     std::unique_ptr<Level> level = buildLevel(o, map);

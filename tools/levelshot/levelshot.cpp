@@ -4,6 +4,7 @@
 // drawn, every animation shown at frame F. With --player the player's body is put on the cell and
 // N ordinary 60 fps frames run, so the player lands, the enemies walk and the HUD is drawn; the
 // camera then follows the player as in the game. Run it from the build folder under a display.
+#include "level/BuiltinLevels.h"
 #include "level/Level.h"
 #include "shell/Globals.h"
 
@@ -22,8 +23,6 @@ struct Shot {
     int playerFrames = 0;
 };
 
-const TileMap* const maps[] = {&level1Map, &level2Map, &level3Map};
-const sf::Vector2f starts[] = {{100, 2200}, {100, 1100}, {100, 180}};
 
 bool parse(int argc, char** argv, Shot& shot) {
     if (argc < 5) return false;
@@ -81,7 +80,8 @@ int main(int argc, char** argv) {
         std::cerr << "usage: levelshot LEVEL(1-3) ROW COLUMN out.png [--frame F] [--player FRAMES]\n";
         return 2;
     }
-    Level level(*maps[shot.level - 1], starts[shot.level - 1], shot.level - 1);
+    const BuiltinLevel& builtin = builtinLevel(shot.level - 1);
+    Level level(builtin.map, builtin.start, shot.level - 1);
     level.ui.storyDone = true;
     level.ui.storyTime = 0;  // the introduction panel would cover the view
     if (shot.playerFrames > 0) playAt(level, shot);
