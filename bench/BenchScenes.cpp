@@ -63,6 +63,21 @@ std::unique_ptr<Level> busiestLevel(int index) {
 void useDrawPath(Level& level, DrawPath path) {
     level.mapDrawing.byRange = path == DrawPath::Fast;
     level.mapDrawing.batched = path == DrawPath::Fast;
+    level.mapDrawing.hidesCovered = path == DrawPath::Fast;
+}
+
+void drawWorld(Level& level) {
+    if (level.mapDrawing.hidesCovered)
+        level.mapDrawing.backgroundPending = true;
+    else
+        window.draw(level.backgroundSprite);
+    level.draw();
+}
+
+double worldFill(const Level& level) {
+    // the plain path draws the whole background before the map
+    const double background = level.mapDrawing.hidesCovered ? 0.0 : double(window.getSize().x) * window.getSize().y;
+    return background + level.mapDrawing.fill;
 }
 
 void holdPlayer(Level& level, sf::FloatRect body) {

@@ -1,7 +1,7 @@
 #pragma once
 // The scenes the benchmarks measure: each level at its busiest view, with the map drawn either the
-// fast way (only the cells in view, sprites batched by texture) or the plain way (every cell tested,
-// every sprite drawn alone).
+// fast way (only the cells in view, sprites batched by texture, what solid tiles cover left out) or
+// the plain way (every cell tested, every sprite drawn alone).
 #include "level/Level.h"
 
 #include <memory>
@@ -18,6 +18,11 @@ sf::Vector2f busiestCamera(const Level& level);
 std::unique_ptr<Level> busiestLevel(int index);
 
 void useDrawPath(Level& level, DrawPath path);
+
+// The background and the map, as a running frame draws them.
+void drawWorld(Level& level);
+// Window pixels the background and the map's quads covered in the last frame, overdraw counted.
+double worldFill(const Level& level);
 
 // Puts the player back where the scene starts, so every measured frame shows the same view.
 void holdPlayer(Level& level, sf::FloatRect body);

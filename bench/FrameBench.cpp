@@ -17,6 +17,8 @@ void reportMap(benchmark::State& state, const Level& level) {
     state.counters["sprites"] = level.mapDrawing.spritesDrawn;
     state.counters["texts"] = level.mapDrawing.textsDrawn;
     state.counters["drawCalls"] = level.mapDrawing.drawCalls();
+    state.counters["quads"] = level.mapDrawing.batched ? level.mapDrawing.batch.sprites : level.mapDrawing.spritesDrawn;
+    state.counters["fill"] = bench::worldFill(level);
 }
 
 // A whole running frame: input, clocks, map, player, enemies, HUD, finished on the screen.
@@ -45,14 +47,14 @@ void WorldLogic(benchmark::State& state) {
     state.counters["cells"] = level->mapDrawing.cellsVisited;
 }
 
-// The map drawing alone, finished on the screen.
+// The background and the map drawing alone, finished on the screen.
 void MapDrawing(benchmark::State& state) {
     auto level = bench::busiestLevel(static_cast<int>(state.range(0)));
     bench::useDrawPath(*level, static_cast<bench::DrawPath>(state.range(1)));
     level->update(frameTime);  // places the camera
     for (auto _ : state) {
         window.clear();
-        level->draw();
+        bench::drawWorld(*level);
         glFinish();
     }
     reportMap(state, *level);

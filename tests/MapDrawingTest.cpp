@@ -12,12 +12,23 @@ namespace {
 struct Path {
     bool byRange;
     bool batched;
+    bool hidesCovered;
 };
 
-sf::Image drawWith(Level& level, Path path) {
+void usePath(Level& level, Path path) {
     level.mapDrawing.byRange = path.byRange;
     level.mapDrawing.batched = path.batched;
+    level.mapDrawing.hidesCovered = path.hidesCovered;
+}
+
+// The background and the map, as a running frame draws them.
+sf::Image drawWith(Level& level, Path path) {
+    usePath(level, path);
     window.clear(sf::Color::Black);
+    if (path.hidesCovered)
+        level.mapDrawing.backgroundPending = true;
+    else
+        window.draw(level.backgroundSprite);
     level.draw();
     return test::grabWindow();
 }
@@ -33,7 +44,7 @@ void expectSameOverFrames(int index) {
     test::TempDir dir;
     const BuiltinLevel& builtin = builtinLevel(index);
     Level plain(builtin.map, builtin.start, 0), fast(builtin.map, builtin.start, 0);
-    const Path plainPath{false, false}, fastPath{true, true};
+    const Path plainPath{false, false, false}, fastPath{true, true, true};
     int frames = 0;
     for (int row = 0; row < plain.mapRows; row += 9)
         for (int column = 0; column < plain.mapWidth; column += 23, ++frames) {
@@ -52,8 +63,8 @@ void expectSameOverFrames(int index) {
                 ASSERT_TRUE(samePixels(drawWith(plain, plainPath), drawWith(fast, fastPath)))
                     << "camera at row " << row << ", column " << column;
             } else {
-                plain.mapDrawing = Level::MapDrawing{false, false, {}, 0, 0, 0};
-                fast.mapDrawing = Level::MapDrawing{true, true, {}, 0, 0, 0};
+                usePath(plain, plainPath);
+                usePath(fast, fastPath);
                 plain.drawMap(false);
                 fast.drawMap(false);
             }
@@ -70,7 +81,7 @@ TEST(MapDrawing, BatchingCutsDrawCalls) {
     Level level(level2Map, {100, 1100}, 1);
     level.cameraX = 92 * 48 - 400;
     level.cameraY = 93 * 48 - 540;
-    drawWith(level, Path{true, true});
+    drawWith(level, Path{true, true, false});
     EXPECT_GT(level.mapDrawing.batch.sprites, 0);
     EXPECT_LT(level.mapDrawing.batch.drawCalls * 5, level.mapDrawing.batch.sprites);
 }

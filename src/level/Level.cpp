@@ -1,5 +1,6 @@
 #include "level/Level.h"
 
+#include "level/TileCoverage.h"
 #include "shell/Globals.h"
 
 #include <SFML/Window/VideoMode.hpp>
@@ -35,6 +36,7 @@ WorldSteps splitFrame(float t) {
 
 Level::Level(TileMap levelMap, sf::Vector2f start, int index)
     : Scene(startRectFor(start)), player(this), enemies(), ui() {
+    tileSetCoverage();  // read once, before the first frame
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     cameraX = player.body.left - static_cast<float>(desktop.width / 2);
     cameraY = player.body.top - static_cast<float>(desktop.height / 2) - 150;
@@ -107,10 +109,16 @@ void Level::update(float dt) {
 }
 
 void Level::playingFrame(float dt) {
-    window.draw(backgroundSprite);
+    const bool running = !ui.paused && ui.storyDone;
+    // In a running frame the map is drawn next, with nothing in between, and the map drawing can
+    // leave out the background where solid tiles cover it.
+    if (running && mapDrawing.batched && mapDrawing.hidesCovered)
+        mapDrawing.backgroundPending = true;
+    else
+        window.draw(backgroundSprite);
     followPlayer();
     const float t = dt / 400;
-    if (!ui.paused && ui.storyDone)
+    if (running)
         runningFrame(t, true);
     else if (ui.paused)
         player.shieldSound.pause();

@@ -2,10 +2,13 @@
 #include "actors/Enemy.h"
 #include "actors/Player.h"
 #include "interface/LevelInterface.h"
+#include "level/MapLayer.h"
 #include "level/Scene.h"
 #include "level/SpriteBatch.h"
 
 #include <SFML/System/Vector2.hpp>
+
+struct TileRect;
 #include <vector>
 
 // One playable level: the scene, its player, its enemies and its interface, built once at start.
@@ -20,10 +23,15 @@ public:
     struct MapDrawing {
         bool byRange = true;   // visit only the rows and columns in view, not every cell
         bool batched = true;   // draw runs of sprites that share a texture in one call
+        // (batched only) leave out what later solid tiles paint over, the background included
+        bool hidesCovered = true;
+        bool backgroundPending = false;  // this frame's background is drawn with the map
         SpriteBatch batch;
+        MapLayer layer;
         int cellsVisited = 0;  // in the last drawMap
-        int spritesDrawn = 0;
+        int spritesDrawn = 0;  // sprites the map asked for, hidden or not
         int textsDrawn = 0;
+        double fill = 0;  // window pixels covered by what was drawn, the background when drawn here
         // draw calls the last drawMap issued
         int drawCalls() const { return (batched ? batch.drawCalls : spritesDrawn) + textsDrawn; }
     } mapDrawing;
@@ -62,5 +70,6 @@ private:
     void runLightning(int r, int c);
     void runCeilingTrap(int r, int c);
     void drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present);
-    void drawText(const sf::Text& text);
+    void drawTile(const TileRect& tile, sf::Vector2f at, int r, int c);
+    void drawText(sf::Text& text);
 };

@@ -1,6 +1,7 @@
 // Drawing the map around the camera, and the trap cycles that run while it is drawn.
 #include "level/Level.h"
 
+#include "level/TileCoverage.h"
 #include "level/TileLegend.h"
 #include "shell/Globals.h"
 
@@ -46,7 +47,15 @@ void Level::drawMap(bool present) {
     mapDrawing.cellsVisited = 0;
     mapDrawing.textsDrawn = 0;
     mapDrawing.spritesDrawn = 0;
+    mapDrawing.fill = 0;
     mapDrawing.batch.resetCounters();
+    MapDrawing& how = mapDrawing;
+    const bool layered = present && how.batched && how.hidesCovered;
+    if (layered) {
+        how.layer.begin(cameraX, cameraY, window.getSize());
+        if (how.backgroundPending) how.layer.addBackground(backgroundSprite);
+    }
+    how.backgroundPending = false;
     // Every cell may be visited (the old path) or only the span in view: the same cells pass.
     const Span rows = mapDrawing.byRange ? visibleSpan(cameraY, window.height, mapRows) : Span{0, mapRows};
     const Span columns = mapDrawing.byRange ? visibleSpan(cameraX, window.width, mapWidth) : Span{0, mapWidth};
@@ -62,32 +71,52 @@ void Level::drawMap(bool present) {
                 else
                     secondPassCell(r, c, at, present);
             }
-    mapDrawing.batch.flush(window);
+    if (layered) how.layer.finish(window, how.batch);
+    how.batch.flush(window);
+    if (how.batched) how.fill = how.batch.fill;
 }
 
 void Level::drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present) {
     if (!present) return;
     sprite.setPosition(at);
     ++mapDrawing.spritesDrawn;
-    if (mapDrawing.batched)
-        mapDrawing.batch.add(sprite, window);
-    else
+    if (!mapDrawing.batched) {
         window.draw(sprite);
+        mapDrawing.fill += windowArea(sprite.getGlobalBounds(), window.getSize());
+    } else if (mapDrawing.hidesCovered) {
+        mapDrawing.layer.addSprite(sprite);
+    } else {
+        mapDrawing.batch.add(sprite, window);
+    }
 }
 
-void Level::drawText(const sf::Text& text) {
+// A solid or decoration tile at cell (r, c): the layer may draw only its blocks that stay visible.
+void Level::drawTile(const TileRect& tile, sf::Vector2f at, int r, int c) {
+    tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
+    if (!mapDrawing.batched || !mapDrawing.hidesCovered) {
+        drawSprite(tileSprite, at, true);
+        return;
+    }
+    tileSprite.setPosition(at);
+    ++mapDrawing.spritesDrawn;
+    mapDrawing.layer.addTile(tileSprite, tileSetCoverage().tile(static_cast<int>(&tile - tileRects)), r, c);
+}
+
+void Level::drawText(sf::Text& text) {
+    ++mapDrawing.textsDrawn;
+    if (mapDrawing.batched && mapDrawing.hidesCovered) {
+        mapDrawing.layer.addText(text, text.getPosition());
+        return;
+    }
     mapDrawing.batch.flush(window);  // the text keeps its place in the painter's order
     window.draw(text);
-    ++mapDrawing.textsDrawn;
 }
 
 void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
     const char cell = cellAt(map, mapWidth, r, c);
     if (const TileRect* tile = findTileRect(cell)) {
         // static cells only draw: a step that draws nothing skips them
-        if (!present) return;
-        tileSprite.setTextureRect(sf::IntRect(tile->left, tile->top, tile->width, tile->height));
-        drawSprite(tileSprite, at, present);
+        if (present) drawTile(*tile, at, r, c);
         return;
     }
     int f = 0;

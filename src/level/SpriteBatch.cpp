@@ -1,37 +1,47 @@
 #include "level/SpriteBatch.h"
 
 #include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
 #include <cstdlib>
 
 void SpriteBatch::add(const sf::Sprite& sprite, sf::RenderTarget& target) {
-    const sf::Texture* spriteTexture = sprite.getTexture();
-    if (spriteTexture != texture) flush(target);
-    texture = spriteTexture;
-
     const sf::IntRect rect = sprite.getTextureRect();
-    const float width = static_cast<float>(std::abs(rect.width));
-    const float height = static_cast<float>(std::abs(rect.height));
-    const float left = static_cast<float>(rect.left);
-    const float right = left + static_cast<float>(rect.width);
-    const float top = static_cast<float>(rect.top);
-    const float bottom = top + static_cast<float>(rect.height);
-    const sf::Transform& transform = sprite.getTransform();
-    const sf::Color color = sprite.getColor();
-    // The sprite's own strip, (0,0), (0,h), (w,0), (w,h), joined to the previous one by two
-    // degenerate triangles that cover nothing. Six vertices per sprite keep every sprite's
-    // triangles in the same position within the strip, so each is rasterized as if drawn alone.
-    const sf::Vertex corners[4] = {
-        sf::Vertex(transform.transformPoint(0, 0), color, sf::Vector2f(left, top)),
-        sf::Vertex(transform.transformPoint(0, height), color, sf::Vector2f(left, bottom)),
-        sf::Vertex(transform.transformPoint(width, 0), color, sf::Vector2f(right, top)),
-        sf::Vertex(transform.transformPoint(width, height), color, sf::Vector2f(right, bottom)),
+    addPart(sprite.getTexture(), sprite.getTransform(), rect, sprite.getColor(),
+            sf::IntRect(0, 0, std::abs(rect.width), std::abs(rect.height)), target);
+}
+
+void SpriteBatch::addPart(const sf::Texture* partTexture, const sf::Transform& transform, const sf::IntRect& rect,
+                          sf::Color color, const sf::IntRect& part, sf::RenderTarget& target) {
+    // A mirrored rectangle (negative width or height) runs its texels the other way.
+    const auto texel = [](int start, int size, int offset) {
+        return static_cast<float>(start) + static_cast<float>(size < 0 ? -offset : offset);
     };
+    const float x0 = static_cast<float>(part.left), x1 = static_cast<float>(part.left + part.width);
+    const float y0 = static_cast<float>(part.top), y1 = static_cast<float>(part.top + part.height);
+    const float u0 = texel(rect.left, rect.width, part.left), u1 = texel(rect.left, rect.width, part.left + part.width);
+    const float v0 = texel(rect.top, rect.height, part.top), v1 = texel(rect.top, rect.height, part.top + part.height);
+    const sf::Vertex corners[4] = {
+        sf::Vertex(transform.transformPoint(x0, y0), color, sf::Vector2f(u0, v0)),
+        sf::Vertex(transform.transformPoint(x0, y1), color, sf::Vector2f(u0, v1)),
+        sf::Vertex(transform.transformPoint(x1, y0), color, sf::Vector2f(u1, v0)),
+        sf::Vertex(transform.transformPoint(x1, y1), color, sf::Vector2f(u1, v1)),
+    };
+    addQuad(partTexture, corners, target);
+}
+
+void SpriteBatch::addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target) {
+    if (quadTexture != texture) flush(target);
+    texture = quadTexture;
+    // The quad's own strip, joined to the previous one by two degenerate triangles that cover
+    // nothing. Six vertices per quad keep every quad's triangles in the same position within the
+    // strip, so each is rasterized as if drawn alone.
     if (vertices.getVertexCount() > 0) {
         vertices.append(vertices[vertices.getVertexCount() - 1]);
         vertices.append(corners[0]);
     }
     for (const sf::Vertex& corner : corners) vertices.append(corner);
     ++sprites;
+    fill += windowArea(corners, target.getSize());
 }
 
 void SpriteBatch::flush(sf::RenderTarget& target) {
@@ -46,4 +56,22 @@ void SpriteBatch::flush(sf::RenderTarget& target) {
 void SpriteBatch::resetCounters() {
     drawCalls = 0;
     sprites = 0;
+    fill = 0;
+}
+
+double windowArea(const sf::Vertex (&corners)[4], sf::Vector2u size) {
+    float left = corners[0].position.x, right = left, top = corners[0].position.y, bottom = top;
+    for (const sf::Vertex& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    return windowArea(sf::FloatRect(left, top, right - left, bottom - top), size);
+}
+
+double windowArea(const sf::FloatRect& box, sf::Vector2u size) {
+    const double w = std::min(box.left + box.width, static_cast<float>(size.x)) - std::max(box.left, 0.0f);
+    const double h = std::min(box.top + box.height, static_cast<float>(size.y)) - std::max(box.top, 0.0f);
+    return w > 0 && h > 0 ? w * h : 0;
 }

@@ -3,16 +3,23 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 
-// Collects consecutive sprites that share a texture and draws them in one call, in the order they
-// were added. The corners are transformed exactly as SFML transforms a lone sprite's, so the picture
-// is the same as drawing each sprite by itself.
+// Collects consecutive quads that share a texture and draws them in one call, in the order they
+// were added. A sprite's corners are transformed exactly as SFML transforms a lone sprite's, so the
+// picture is the same as drawing each sprite by itself.
 class SpriteBatch {
 public:
     int drawCalls = 0;  // since the last resetCounters
-    int sprites = 0;
+    int sprites = 0;    // quads, in fact: a sprite drawn in parts counts each part
+    double fill = 0;    // window pixels the quads cover, each quad counted alone
 
     // Adds a sprite; a sprite with another texture first draws what was collected.
     void add(const sf::Sprite& sprite, sf::RenderTarget& target);
+    // Adds the part of a sprite given in texels from its rectangle's top-left corner; the whole
+    // sprite is the part (0, 0, |width|, |height|).
+    void addPart(const sf::Texture* partTexture, const sf::Transform& transform, const sf::IntRect& rect,
+                 sf::Color color, const sf::IntRect& part, sf::RenderTarget& target);
+    // Adds a quad given by its corners (0,0), (0,h), (w,0), (w,h) in that order.
+    void addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target);
     // Draws what was collected; call before drawing anything else into the target.
     void flush(sf::RenderTarget& target);
     void resetCounters();
@@ -21,3 +28,7 @@ private:
     const sf::Texture* texture = nullptr;
     sf::VertexArray vertices{sf::TriangleStrip};
 };
+
+// Window pixels inside a box or a quad's bounding box (for the drawing counters).
+double windowArea(const sf::FloatRect& box, sf::Vector2u size);
+double windowArea(const sf::Vertex (&corners)[4], sf::Vector2u size);

@@ -1,0 +1,59 @@
+#pragma once
+// One frame of the map's drawing, collected in the painter's order and then drawn without what
+// would be painted over anyway: the part of a tile or sprite that a later solid tile block hides,
+// the clear blocks of a tile, anything outside the window, and the background behind solid blocks.
+// Every pixel that is drawn gets the colour it would get if everything were drawn in order.
+#include "level/SpriteBatch.h"
+#include "level/TileCoverage.h"
+
+#include <SFML/Graphics/Text.hpp>
+#include <cstdint>
+#include <vector>
+
+class MapLayer {
+public:
+    int hiddenItems = 0;  // in the last finish: sprites and tiles left out entirely
+
+    // Starts a frame with the map's top-left corner drawn at (-cameraX, -cameraY).
+    void begin(float cameraX, float cameraY, sf::Vector2u windowSize);
+    // The window-filling background, drawn first where no solid block will cover it.
+    void addBackground(const sf::Sprite& background);
+    // A tile sprite placed at the top-left corner of map cell (row, column), one block per cell.
+    void addTile(const sf::Sprite& sprite, const TileCoverage::Tile& tile, int row, int column);
+    // Anything else: drawn whole unless every cell it touches is hidden.
+    void addSprite(const sf::Sprite& sprite);
+    // Drawn at the position given, in its place in the order, always.
+    void addText(sf::Text& text, sf::Vector2f position);
+    // Decides what is hidden and draws the rest, in order, through the batch.
+    void finish(sf::RenderTarget& target, SpriteBatch& batch);
+
+private:
+    enum class Kind : std::uint8_t { Background, Tile, Sprite, Text };
+    struct Item {
+        Kind kind;
+        bool partly;           // a tile some of whose blocks are hidden by later ones
+        std::uint64_t shown;   // a tile's blocks to draw (bit j * width + i); else 1 or 0
+        const sf::Texture* texture;
+        sf::Transform transform;
+        sf::IntRect rect;
+        sf::Color color;
+        const TileCoverage::Tile* tile;
+        int row, column;
+        sf::Text* text;
+        sf::Vector2f textPosition;
+    };
+
+    int cellIndex(int row, int column) const;  // -1 outside the window
+    float cellLeft(int column) const;
+    float cellTop(int row) const;
+    void decideTile(Item& item);
+    void decideSprite(Item& item) const;
+    void drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const;
+    void drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const;
+
+    std::vector<Item> items;
+    std::vector<std::uint8_t> covered;  // window cells a solid block drawn later paints over
+    float cameraX = 0, cameraY = 0;
+    sf::Vector2u size;
+    int firstRow = 0, firstColumn = 0, rows = 0, columns = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Which parts of each tile picture are solid, which are clear and which are neither, in blocks of
+// one cell (16 art pixels). A solid block hides everything drawn before it on its cell, and a clear
+// one changes nothing; the map drawing uses this to leave out what would be painted over anyway.
+#include <SFML/Graphics/Image.hpp>
+
+#include <cstdint>
+#include <vector>
+
+class TileCoverage {
+public:
+    enum class Block : std::uint8_t { Clear, Solid, Mixed };
+    static constexpr int blockTexels = 16;
+    static constexpr int maxBlocks = 64;  // a tile with more is drawn whole
+
+    struct Tile {
+        bool splits = false;  // false: drawn whole, nothing known of its blocks
+        int blocksWide = 0;
+        int blocksHigh = 0;
+        std::vector<Block> blocks;  // row by row
+        Block at(int i, int j) const { return blocks[static_cast<std::size_t>(j * blocksWide + i)]; }
+    };
+
+    TileCoverage() = default;
+    // One entry per tile of the legend, in its order, read from the tile set's picture.
+    explicit TileCoverage(const sf::Image& tileSet);
+
+    // Entry of the legend's table; a tile set that could not be read splits nothing.
+    const Tile& tile(int entry) const;
+
+private:
+    std::vector<Tile> tiles;
+    Tile whole;
+};
+
+// The coverage of the game's tile set, read once when first asked for: the tile set is loaded
+// before any level is built and never changes.
+const TileCoverage& tileSetCoverage();
