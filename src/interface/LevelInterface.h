@@ -91,4 +91,8 @@ private:
     void setUpOverlaySprites();
     void setUpOverlayTexts();
     void setUpStory();
+
+    // The counts the HUD's texts were last built for; they change a few times a level.
+    int shownDiamonds = -1;
+    int shownKeys = -1;
 };

@@ -40,10 +40,17 @@ void LevelInterface::update(float t) {
 }
 
 void LevelInterface::drawHud(const Player& player) {
-    diamondCountString = player.diamonds > 0 ? std::to_string(player.diamonds) : "";
-    keysString = std::to_string(player.keys) + " / " + "3" + " keys found.";
-    diamondCountText.setString(diamondCountString);
-    keysText.setString(keysString);
+    // Strings and texts are rebuilt only when a count has changed.
+    if (player.diamonds != shownDiamonds) {
+        shownDiamonds = player.diamonds;
+        diamondCountString = player.diamonds > 0 ? std::to_string(player.diamonds) : "";
+        diamondCountText.setString(diamondCountString);
+    }
+    if (player.keys != shownKeys) {
+        shownKeys = player.keys;
+        keysString = std::to_string(player.keys) + " / " + "3" + " keys found.";
+        keysText.setString(keysString);
+    }
 
     for (int i = 0; i < player.lives; ++i) {
         heartSprite.setPosition(heartSlotX(i), rowIconY(0));

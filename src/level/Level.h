@@ -32,6 +32,7 @@ public:
         int spritesDrawn = 0;  // sprites the map asked for, hidden or not
         int textsDrawn = 0;
         double fill = 0;  // window pixels covered by what was drawn, the background when drawn here
+        sf::Vector2i doorCounts{-1, -1};  // keys found and required the door text was last built for
         // draw calls the last drawMap issued
         int drawCalls() const { return (batched ? batch.drawCalls : spritesDrawn) + textsDrawn; }
     } mapDrawing;

@@ -144,7 +144,10 @@ void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
             drawSprite(fireTrapSprite, sf::Vector2f(at.x, at.y - 85), present);
             break;
         case 'z':
-            doorText.setString(std::to_string(player.keys) + " / " + std::to_string(requiredKeys) + " keys found.");
+            if (mapDrawing.doorCounts != sf::Vector2i(player.keys, requiredKeys)) {  // rebuilt only on a change
+                mapDrawing.doorCounts = sf::Vector2i(player.keys, requiredKeys);
+                doorText.setString(std::to_string(player.keys) + " / " + std::to_string(requiredKeys) + " keys found.");
+            }
             drawSprite(doorSprite, sf::Vector2f(at.x, at.y - 80), present);
             doorText.setPosition(at.x, at.y - 100);
             if (present) drawText(doorText);
