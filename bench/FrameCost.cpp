@@ -1,7 +1,10 @@
 // Instructions per running frame at a level's busiest view, counted by callgrind only around the
 // frames (the start-up is not counted). Run it through bench/callgrind-frames.
 //
-//   frame_cost LEVEL(1-3) PATH(plain|fast) FRAMES
+//   frame_cost LEVEL(1-3) PATH(plain|fast|floor) FRAMES
+//
+// "floor" draws only the window-filling background, opaque and unblended: the least any frame
+// that paints every pixel once costs on this renderer.
 #include "BenchScenes.h"
 #include "shell/Globals.h"
 
@@ -13,12 +16,13 @@
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: frame_cost LEVEL(1-3) plain|fast FRAMES\n");
+        std::fprintf(stderr, "usage: frame_cost LEVEL(1-3) plain|fast|floor FRAMES\n");
         return 2;
     }
     const int index = std::atoi(argv[1]) - 1;
     if (index < 0 || index > 2) return 2;
     const bool fast = std::strcmp(argv[2], "fast") == 0;
+    const bool floor = std::strcmp(argv[2], "floor") == 0;
     const int frames = std::atoi(argv[3]);
     auto level = bench::busiestLevel(index);
     bench::useDrawPath(*level, fast ? bench::DrawPath::Fast : bench::DrawPath::Plain);
@@ -29,10 +33,17 @@ int main(int argc, char** argv) {
     for (int i = 0; i < frames; ++i) {
         bench::holdPlayer(*level, body);
         window.clear();
-        level->update(16667);
+        if (floor)
+            window.draw(level->backgroundSprite, sf::BlendNone);
+        else
+            level->update(16667);
         glFinish();
     }
     CALLGRIND_STOP_INSTRUMENTATION;
+    if (floor) {
+        std::printf("the background alone, %ux%u pixels\n", window.getSize().x, window.getSize().y);
+        return 0;
+    }
     std::printf("level %d %s: %d cells, %d sprites, %d draw calls per frame\n", index + 1, argv[2],
                 level->mapDrawing.cellsVisited, level->mapDrawing.spritesDrawn, level->mapDrawing.drawCalls());
     return 0;

@@ -37,6 +37,7 @@ WorldSteps splitFrame(float t) {
 Level::Level(TileMap levelMap, sf::Vector2f start, int index)
     : Scene(startRectFor(start)), player(this), enemies(), ui() {
     tileSetCoverage();  // read once, before the first frame
+    backgroundIsOpaque();
     const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
     cameraX = player.body.left - static_cast<float>(desktop.width / 2);
     cameraY = player.body.top - static_cast<float>(desktop.height / 2) - 150;

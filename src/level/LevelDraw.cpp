@@ -53,7 +53,7 @@ void Level::drawMap(bool present) {
     const bool layered = present && how.batched && how.hidesCovered;
     if (layered) {
         how.layer.begin(cameraX, cameraY, window.getSize());
-        if (how.backgroundPending) how.layer.addBackground(backgroundSprite);
+        if (how.backgroundPending) how.layer.addBackground(backgroundSprite, backgroundIsOpaque());
     }
     how.backgroundPending = false;
     // Every cell may be visited (the old path) or only the span in view: the same cells pass.

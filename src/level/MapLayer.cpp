@@ -33,35 +33,50 @@ void MapLayer::begin(float cameraX_, float cameraY_, sf::Vector2u windowSize) {
     firstColumn = cellOf(static_cast<double>(cameraX) - 1);
     rows = cellOf(static_cast<double>(cameraY) + size.y + 1) - firstRow + 1;
     columns = cellOf(static_cast<double>(cameraX) + size.x + 1) - firstColumn + 1;
-    covered.assign(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns), 0);
+    const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
+    covered.assign(cells, 0);
+    pinned.assign(cells, 0);
+    solidInCell.assign(cells, -1);
     items.clear();
 }
 
-void MapLayer::addBackground(const sf::Sprite& background) {
-    items.push_back(Item{Kind::Background, false, 1, background.getTexture(), background.getTransform(),
+void MapLayer::addBackground(const sf::Sprite& background, bool opaque) {
+    items.push_back(Item{Kind::Background, false, opaque, 1, background.getTexture(), background.getTransform(),
                          background.getTextureRect(), background.getColor(), nullptr, 0, 0, nullptr, {}});
 }
 
 void MapLayer::addTile(const sf::Sprite& sprite, const TileCoverage::Tile& tile, int row, int column) {
     // a tinted tile is not known to be solid
     const bool split = tile.splits && sprite.getColor() == sf::Color::White;
-    items.push_back(Item{split ? Kind::Tile : Kind::Sprite, false, 0, sprite.getTexture(), sprite.getTransform(),
+    items.push_back(Item{split ? Kind::Tile : Kind::Sprite, false, false, 0, sprite.getTexture(), sprite.getTransform(),
                          sprite.getTextureRect(), sprite.getColor(), &tile, row, column, nullptr, {}});
 }
 
 void MapLayer::addSprite(const sf::Sprite& sprite) {
-    items.push_back(Item{Kind::Sprite, false, 0, sprite.getTexture(), sprite.getTransform(), sprite.getTextureRect(),
+    items.push_back(Item{Kind::Sprite, false, false, 0, sprite.getTexture(), sprite.getTransform(), sprite.getTextureRect(),
                          sprite.getColor(), nullptr, 0, 0, nullptr, {}});
 }
 
 void MapLayer::addText(sf::Text& text, sf::Vector2f position) {
-    items.push_back(Item{Kind::Text, false, 1, nullptr, sf::Transform(), {}, {}, nullptr, 0, 0, &text, position});
+    items.push_back(Item{Kind::Text, false, false, 1, nullptr, sf::Transform(), {}, {}, nullptr, 0, 0, &text, position});
 }
 
 int MapLayer::cellIndex(int row, int column) const {
     const int r = row - firstRow, c = column - firstColumn;
     if (r < 0 || r >= rows || c < 0 || c >= columns) return -1;
     return r * columns + c;
+}
+
+template <typename Visit>
+void MapLayer::forTouched(float left, float top, float right, float bottom, Visit visit) const {
+    // widened a little so that rounding never leaves a cell out
+    const double slack = 0.01;
+    const int r0 = std::max(firstRow, cellOf(top + static_cast<double>(cameraY) - slack));
+    const int r1 = std::min(firstRow + rows - 1, cellOf(bottom + static_cast<double>(cameraY) + slack));
+    const int c0 = std::max(firstColumn, cellOf(left + static_cast<double>(cameraX) - slack));
+    const int c1 = std::min(firstColumn + columns - 1, cellOf(right + static_cast<double>(cameraX) + slack));
+    for (int r = r0; r <= r1; ++r)
+        for (int c = c0; c <= c1; ++c) visit(static_cast<std::size_t>(cellIndex(r, c)));
 }
 
 float MapLayer::cellLeft(int column) const { return static_cast<float>(column * tileSize) - cameraX; }
@@ -72,16 +87,25 @@ void MapLayer::finish(sf::RenderTarget& target, SpriteBatch& batch) {
     // paint over.
     hiddenItems = 0;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        if (item->kind == Kind::Tile)
+        if (item->kind == Kind::Tile) {
             decideTile(*item);
-        else if (item->kind == Kind::Sprite)
+        } else if (item->kind == Kind::Sprite) {
             decideSprite(*item);
+        } else if (item->kind == Kind::Text) {
+            item->text->setPosition(item->textPosition);
+            const sf::FloatRect box = item->text->getGlobalBounds();
+            pinTouched(box.left, box.top, box.left + box.width, box.top + box.height);
+        }
         if (item->shown == 0) ++hiddenItems;
     }
+    // Front to back: the background where nothing solid covers it, then the solid blocks that
+    // nothing earlier touches (neither overlaps the other), then the rest in order.
+    for (const Item& item : items)
+        if (item.kind == Kind::Background) drawBackground(item, target, batch);
+    drawSolids(target, batch);
     for (const Item& item : items) {
         switch (item.kind) {
             case Kind::Background:
-                drawBackground(item, target, batch);
                 break;
             case Kind::Tile:
                 drawTile(item, target, batch);
@@ -98,6 +122,57 @@ void MapLayer::finish(sf::RenderTarget& target, SpriteBatch& batch) {
         }
     }
     batch.flush(target);
+}
+
+// A solid block goes first when it is drawn on its own (its tile is drawn in parts) and nothing
+// earlier draws on its cell.
+bool MapLayer::hoisted(const Item& item, int i, int j) const {
+    if (!item.partly || !(item.shown >> (j * item.tile->blocksWide + i) & 1)) return false;
+    if (item.tile->solidAt(i, j) < 0) return false;
+    const int cell = cellIndex(item.row + j, item.column + i);
+    return cell >= 0 && !pinned[static_cast<std::size_t>(cell)];
+}
+
+void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
+    for (const Item& item : items) {
+        if (item.kind != Kind::Tile || !item.partly) continue;
+        for (int j = 0; j < item.tile->blocksHigh; ++j)
+            for (int i = 0; i < item.tile->blocksWide; ++i)
+                if (hoisted(item, i, j))
+                    solidInCell[static_cast<std::size_t>(cellIndex(item.row + j, item.column + i))] = item.tile->solidAt(i, j);
+    }
+    // Rectangles of cells showing the same block, greedily: as wide as the row allows, then as
+    // deep as the rows below repeat it.
+    solids.clear();
+    const auto at = [&](int r, int c) -> int& { return solidInCell[static_cast<std::size_t>(r * columns + c)]; };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int picture = at(r, c);
+            if (picture < 0) continue;
+            int wide = 1;
+            while (c + wide < columns && at(r, c + wide) == picture) ++wide;
+            int high = 1;
+            for (bool same = true; same && r + high < rows; high += same ? 1 : 0)
+                for (int k = 0; k < wide && same; ++k) same = at(r + high, c + k) == picture;
+            for (int y = 0; y < high; ++y)
+                for (int k = 0; k < wide; ++k) at(r + y, c + k) = -1;
+            solids.push_back(Solid{picture, cellLeft(firstColumn + c), cellTop(firstRow + r),
+                                   cellLeft(firstColumn + c + wide), cellTop(firstRow + r + high), wide, high});
+        }
+    // one call per picture
+    std::stable_sort(solids.begin(), solids.end(), [](const Solid& a, const Solid& b) { return a.picture < b.picture; });
+    const TileCoverage& coverage = tileSetCoverage();
+    for (const Solid& solid : solids) {
+        const float u = static_cast<float>(solid.wide * blockTexels), v = static_cast<float>(solid.high * blockTexels);
+        const sf::Color white = sf::Color::White;
+        const sf::Vertex corners[4] = {
+            sf::Vertex(sf::Vector2f(solid.left, solid.top), white, sf::Vector2f(0, 0)),
+            sf::Vertex(sf::Vector2f(solid.left, solid.bottom), white, sf::Vector2f(0, v)),
+            sf::Vertex(sf::Vector2f(solid.right, solid.top), white, sf::Vector2f(u, 0)),
+            sf::Vertex(sf::Vector2f(solid.right, solid.bottom), white, sf::Vector2f(u, v)),
+        };
+        batch.addQuad(&coverage.solidPicture(solid.picture), corners, target, sf::BlendNone);
+    }
 }
 
 void MapLayer::decideTile(Item& item) {
@@ -122,24 +197,24 @@ void MapLayer::decideTile(Item& item) {
         }
 }
 
-void MapLayer::decideSprite(Item& item) const {
+void MapLayer::decideSprite(Item& item) {
     item.shown = 0;
     const Bounds box = boundsOf(item.transform, item.rect);
     const float width = static_cast<float>(size.x), height = static_cast<float>(size.y);
     // No pixel centre lies in a box that ends at or before the window's edge.
     if (box.right <= 0 || box.bottom <= 0 || box.left >= width || box.top >= height) return;
-    // The cells it touches, widened a little so that rounding never leaves one out.
-    const double slack = 0.01;
-    const int r0 = std::max(firstRow, cellOf(box.top + static_cast<double>(cameraY) - slack));
-    const int r1 = std::min(firstRow + rows - 1, cellOf(box.bottom + static_cast<double>(cameraY) + slack));
-    const int c0 = std::max(firstColumn, cellOf(box.left + static_cast<double>(cameraX) - slack));
-    const int c1 = std::min(firstColumn + columns - 1, cellOf(box.right + static_cast<double>(cameraX) + slack));
-    for (int r = r0; r <= r1; ++r)
-        for (int c = c0; c <= c1; ++c)
-            if (!covered[static_cast<std::size_t>(cellIndex(r, c))]) {
-                item.shown = 1;
-                return;
-            }
+    bool allCovered = true;
+    forTouched(box.left, box.top, box.right, box.bottom, [&](std::size_t cell) { allCovered = allCovered && covered[cell]; });
+    if (allCovered) return;
+    item.shown = 1;
+    pinTouched(box.left, box.top, box.right, box.bottom);
+}
+
+// Covered cells under something drawn before their solid block: that block must stay in order.
+void MapLayer::pinTouched(float left, float top, float right, float bottom) {
+    forTouched(left, top, right, bottom, [&](std::size_t cell) {
+        if (covered[cell]) pinned[cell] = 1;
+    });
 }
 
 void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const {
@@ -150,15 +225,17 @@ void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch&
         return;
     }
     // each row's runs of shown blocks, one quad per run
+    // (the solid blocks drawn first are left out)
     const int wide = item.tile->blocksWide;
+    const auto drawn = [&](int i, int j) { return (item.shown >> (j * wide + i) & 1) && !hoisted(item, i, j); };
     for (int j = 0; j < item.tile->blocksHigh; ++j)
         for (int i = 0; i < wide;) {
-            if (!(item.shown >> (j * wide + i) & 1)) {
+            if (!drawn(i, j)) {
                 ++i;
                 continue;
             }
             int end = i + 1;
-            while (end < wide && (item.shown >> (j * wide + end) & 1)) ++end;
+            while (end < wide && drawn(end, j)) ++end;
             batch.addPart(item.texture, item.transform, item.rect, item.color,
                           sf::IntRect(i * blockTexels, j * blockTexels, (end - i) * blockTexels, blockTexels), target);
             i = end;
@@ -197,7 +274,7 @@ void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, Sprite
                 sf::Vertex(sf::Vector2f(x1, y0), item.color, sf::Vector2f(u(x1), v(y0))),
                 sf::Vertex(sf::Vector2f(x1, y1), item.color, sf::Vector2f(u(x1), v(y1))),
             };
-            batch.addQuad(item.texture, corners, target);
+            batch.addQuad(item.texture, corners, target, item.opaque ? sf::BlendNone : sf::BlendAlpha);
         }
     }
 }

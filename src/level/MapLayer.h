@@ -2,7 +2,9 @@
 // One frame of the map's drawing, collected in the painter's order and then drawn without what
 // would be painted over anyway: the part of a tile or sprite that a later solid tile block hides,
 // the clear blocks of a tile, anything outside the window, and the background behind solid blocks.
-// Every pixel that is drawn gets the colour it would get if everything were drawn in order.
+// A solid block that nothing earlier touches is drawn first, unblended, merged with its like in
+// neighbouring cells into one large quad. Every pixel gets the colour it would get if everything
+// were drawn in order. Positions are window pixels: the window keeps its default view.
 #include "level/SpriteBatch.h"
 #include "level/TileCoverage.h"
 
@@ -16,8 +18,9 @@ public:
 
     // Starts a frame with the map's top-left corner drawn at (-cameraX, -cameraY).
     void begin(float cameraX, float cameraY, sf::Vector2u windowSize);
-    // The window-filling background, drawn first where no solid block will cover it.
-    void addBackground(const sf::Sprite& background);
+    // The window-filling background, drawn first where no solid block will cover it; an opaque
+    // one is drawn without blending, which gives the same pixels for less work.
+    void addBackground(const sf::Sprite& background, bool opaque);
     // A tile sprite placed at the top-left corner of map cell (row, column), one block per cell.
     void addTile(const sf::Sprite& sprite, const TileCoverage::Tile& tile, int row, int column);
     // Anything else: drawn whole unless every cell it touches is hidden.
@@ -32,6 +35,7 @@ private:
     struct Item {
         Kind kind;
         bool partly;           // a tile some of whose blocks are hidden by later ones
+        bool opaque;           // every texel opaque: drawn without blending
         std::uint64_t shown;   // a tile's blocks to draw (bit j * width + i); else 1 or 0
         const sf::Texture* texture;
         sf::Transform transform;
@@ -44,15 +48,29 @@ private:
     };
 
     int cellIndex(int row, int column) const;  // -1 outside the window
+    // Calls visit(cell index) for each window cell a box in window pixels touches.
+    template <typename Visit>
+    void forTouched(float left, float top, float right, float bottom, Visit visit) const;
+    void pinTouched(float left, float top, float right, float bottom);
+    bool hoisted(const Item& item, int i, int j) const;
+    void drawSolids(sf::RenderTarget& target, SpriteBatch& batch);
     float cellLeft(int column) const;
     float cellTop(int row) const;
     void decideTile(Item& item);
-    void decideSprite(Item& item) const;
+    void decideSprite(Item& item);
     void drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const;
     void drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const;
 
     std::vector<Item> items;
     std::vector<std::uint8_t> covered;  // window cells a solid block drawn later paints over
+    std::vector<std::uint8_t> pinned;   // covered cells something earlier draws on: kept in order
+    std::vector<int> solidInCell;       // the solid picture drawn first in each cell, or -1
+    struct Solid {
+        int picture;
+        float left, top, right, bottom;
+        int wide, high;  // in cells
+    };
+    std::vector<Solid> solids;
     float cameraX = 0, cameraY = 0;
     sf::Vector2u size;
     int firstRow = 0, firstColumn = 0, rows = 0, columns = 0;

@@ -11,7 +11,8 @@ void SpriteBatch::add(const sf::Sprite& sprite, sf::RenderTarget& target) {
 }
 
 void SpriteBatch::addPart(const sf::Texture* partTexture, const sf::Transform& transform, const sf::IntRect& rect,
-                          sf::Color color, const sf::IntRect& part, sf::RenderTarget& target) {
+                          sf::Color color, const sf::IntRect& part, sf::RenderTarget& target,
+                          const sf::BlendMode& blend) {
     // A mirrored rectangle (negative width or height) runs its texels the other way.
     const auto texel = [](int start, int size, int offset) {
         return static_cast<float>(start) + static_cast<float>(size < 0 ? -offset : offset);
@@ -26,12 +27,14 @@ void SpriteBatch::addPart(const sf::Texture* partTexture, const sf::Transform& t
         sf::Vertex(transform.transformPoint(x1, y0), color, sf::Vector2f(u1, v0)),
         sf::Vertex(transform.transformPoint(x1, y1), color, sf::Vector2f(u1, v1)),
     };
-    addQuad(partTexture, corners, target);
+    addQuad(partTexture, corners, target, blend);
 }
 
-void SpriteBatch::addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target) {
-    if (quadTexture != texture) flush(target);
+void SpriteBatch::addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target,
+                          const sf::BlendMode& blend) {
+    if (quadTexture != texture || blend != blendMode) flush(target);
     texture = quadTexture;
+    blendMode = blend;
     // The quad's own strip, joined to the previous one by two degenerate triangles that cover
     // nothing. Six vertices per quad keep every quad's triangles in the same position within the
     // strip, so each is rasterized as if drawn alone.
@@ -46,7 +49,9 @@ void SpriteBatch::addQuad(const sf::Texture* quadTexture, const sf::Vertex (&cor
 
 void SpriteBatch::flush(sf::RenderTarget& target) {
     if (vertices.getVertexCount() > 0) {
-        target.draw(vertices, sf::RenderStates(texture));
+        sf::RenderStates states(texture);
+        states.blendMode = blendMode;
+        target.draw(vertices, states);
         ++drawCalls;
         vertices.clear();
     }

@@ -17,15 +17,19 @@ public:
     // Adds the part of a sprite given in texels from its rectangle's top-left corner; the whole
     // sprite is the part (0, 0, |width|, |height|).
     void addPart(const sf::Texture* partTexture, const sf::Transform& transform, const sf::IntRect& rect,
-                 sf::Color color, const sf::IntRect& part, sf::RenderTarget& target);
+                 sf::Color color, const sf::IntRect& part, sf::RenderTarget& target,
+                 const sf::BlendMode& blend = sf::BlendAlpha);
     // Adds a quad given by its corners (0,0), (0,h), (w,0), (w,h) in that order.
-    void addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target);
+    // A quad drawn with another blend mode than the collected ones first draws those.
+    void addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target,
+                 const sf::BlendMode& blend = sf::BlendAlpha);
     // Draws what was collected; call before drawing anything else into the target.
     void flush(sf::RenderTarget& target);
     void resetCounters();
 
 private:
     const sf::Texture* texture = nullptr;
+    sf::BlendMode blendMode = sf::BlendAlpha;
     sf::VertexArray vertices{sf::TriangleStrip};
 };
 

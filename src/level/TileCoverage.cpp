@@ -41,7 +41,27 @@ TileCoverage::Tile readTile(const sf::Image& image, const TileRect& rect) {
 }  // namespace
 
 TileCoverage::TileCoverage(const sf::Image& tileSet) {
-    for (const TileRect& rect : tileRects) tiles.push_back(readTile(tileSet, rect));
+    for (const TileRect& rect : tileRects) {
+        Tile tile = readTile(tileSet, rect);
+        for (int j = 0; j < tile.blocksHigh; ++j)
+            for (int i = 0; i < tile.blocksWide; ++i)
+                tile.solids.push_back(tile.at(i, j) == Block::Solid
+                                          ? solidId(tileSet, rect.left + i * blockTexels, rect.top + j * blockTexels)
+                                          : -1);
+        tiles.push_back(std::move(tile));
+    }
+}
+
+int TileCoverage::solidId(const sf::Image& tileSet, int left, int top) {
+    const sf::Vector2i corner(left, top);
+    for (std::size_t id = 0; id < solidCorners.size(); ++id)
+        if (solidCorners[id] == corner) return static_cast<int>(id);
+    auto texture = std::make_unique<sf::Texture>();
+    if (!texture->loadFromImage(tileSet, sf::IntRect(left, top, blockTexels, blockTexels))) return -1;
+    texture->setRepeated(true);
+    solidCorners.push_back(corner);
+    solidTextures.push_back(std::move(texture));
+    return static_cast<int>(solidTextures.size()) - 1;
 }
 
 const TileCoverage::Tile& TileCoverage::tile(int entry) const {
@@ -52,4 +72,18 @@ const TileCoverage::Tile& TileCoverage::tile(int entry) const {
 const TileCoverage& tileSetCoverage() {
     static const TileCoverage coverage(assets.textures[Tex::TileSet].copyToImage());
     return coverage;
+}
+
+bool isOpaque(const sf::Image& picture) {
+    const sf::Vector2u size = picture.getSize();
+    if (size.x == 0 || size.y == 0) return false;
+    const sf::Uint8* pixels = picture.getPixelsPtr();
+    for (std::size_t i = 3; i < std::size_t(size.x) * size.y * 4; i += 4)
+        if (pixels[i] != 255) return false;
+    return true;
+}
+
+bool backgroundIsOpaque() {
+    static const bool opaque = isOpaque(assets.textures[Tex::Background].copyToImage());
+    return opaque;
 }

@@ -3,8 +3,10 @@
 // one cell (16 art pixels). A solid block hides everything drawn before it on its cell, and a clear
 // one changes nothing; the map drawing uses this to leave out what would be painted over anyway.
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TileCoverage {
@@ -18,7 +20,9 @@ public:
         int blocksWide = 0;
         int blocksHigh = 0;
         std::vector<Block> blocks;  // row by row
+        std::vector<int> solids;    // each solid block's picture (solidPicture), -1 for the others
         Block at(int i, int j) const { return blocks[static_cast<std::size_t>(j * blocksWide + i)]; }
+        int solidAt(int i, int j) const { return solids[static_cast<std::size_t>(j * blocksWide + i)]; }
     };
 
     TileCoverage() = default;
@@ -28,11 +32,27 @@ public:
     // Entry of the legend's table; a tile set that could not be read splits nothing.
     const Tile& tile(int entry) const;
 
+    // Each distinct solid block as a texture of its own that repeats, so that a stretch of cells
+    // showing the same block can be drawn as one quad with the same texels.
+    int solidPictures() const { return static_cast<int>(solidTextures.size()); }
+    const sf::Texture& solidPicture(int id) const { return *solidTextures[static_cast<std::size_t>(id)]; }
+
 private:
+    int solidId(const sf::Image& tileSet, int left, int top);
+
     std::vector<Tile> tiles;
+    std::vector<sf::Vector2i> solidCorners;  // where each solid picture lies in the tile set
+    std::vector<std::unique_ptr<sf::Texture>> solidTextures;
     Tile whole;
 };
 
 // The coverage of the game's tile set, read once when first asked for: the tile set is loaded
 // before any level is built and never changes.
 const TileCoverage& tileSetCoverage();
+
+// True when every pixel of the picture is fully opaque: drawn over anything, it replaces it, so it
+// may be drawn without blending.
+bool isOpaque(const sf::Image& picture);
+
+// Whether the level background is opaque, read once like the tile set.
+bool backgroundIsOpaque();
