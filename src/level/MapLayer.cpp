@@ -36,29 +36,50 @@ void MapLayer::begin(float cameraX_, float cameraY_, sf::Vector2u windowSize) {
     const std::size_t cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns);
     covered.assign(cells, 0);
     pinned.assign(cells, 0);
-    solidInCell.assign(cells, -1);
+    labels.assign(cells, -1);
     items.clear();
+    hiddenItems = 0;
+}
+
+// No pixel centre lies in a box that ends at or before the window's edge.
+bool MapLayer::outside(const sf::Transform& transform, const sf::IntRect& rect) const {
+    const Bounds box = boundsOf(transform, rect);
+    return box.right <= 0 || box.bottom <= 0 || box.left >= static_cast<float>(size.x) ||
+           box.top >= static_cast<float>(size.y);
 }
 
 void MapLayer::addBackground(const sf::Sprite& background, bool opaque) {
-    items.push_back(Item{Kind::Background, false, opaque, 1, background.getTexture(), background.getTransform(),
+    items.push_back(Item{Kind::Background, opaque, 1, background.getTexture(), background.getTransform(),
                          background.getTextureRect(), background.getColor(), nullptr, 0, 0, nullptr, {}});
 }
 
 void MapLayer::addTile(const sf::Sprite& sprite, const TileCoverage::Tile& tile, int row, int column) {
-    // a tinted tile is not known to be solid
-    const bool split = tile.splits && sprite.getColor() == sf::Color::White;
-    items.push_back(Item{split ? Kind::Tile : Kind::Sprite, false, false, 0, sprite.getTexture(), sprite.getTransform(),
+    // Blocks line up with cells only for a tile drawn at the map's scale; a tinted tile is not
+    // known to be solid.
+    const float cellScale = static_cast<float>(tileSize) / blockTexels;
+    const bool aligned = sprite.getScale() == sf::Vector2f(cellScale, cellScale) && sprite.getRotation() == 0 &&
+                         sprite.getOrigin() == sf::Vector2f(0, 0);
+    const bool split = tile.splits && aligned && sprite.getColor() == sf::Color::White;
+    // most cells visited lie in the margin around the window
+    if (outside(sprite.getTransform(), sprite.getTextureRect())) {
+        ++hiddenItems;
+        return;
+    }
+    items.push_back(Item{split ? Kind::Tile : Kind::Sprite, false, 0, sprite.getTexture(), sprite.getTransform(),
                          sprite.getTextureRect(), sprite.getColor(), &tile, row, column, nullptr, {}});
 }
 
 void MapLayer::addSprite(const sf::Sprite& sprite) {
-    items.push_back(Item{Kind::Sprite, false, false, 0, sprite.getTexture(), sprite.getTransform(), sprite.getTextureRect(),
+    if (outside(sprite.getTransform(), sprite.getTextureRect())) {
+        ++hiddenItems;
+        return;
+    }
+    items.push_back(Item{Kind::Sprite, false, 0, sprite.getTexture(), sprite.getTransform(), sprite.getTextureRect(),
                          sprite.getColor(), nullptr, 0, 0, nullptr, {}});
 }
 
 void MapLayer::addText(sf::Text& text, sf::Vector2f position) {
-    items.push_back(Item{Kind::Text, false, false, 1, nullptr, sf::Transform(), {}, {}, nullptr, 0, 0, &text, position});
+    items.push_back(Item{Kind::Text, false, 1, nullptr, sf::Transform(), {}, {}, nullptr, 0, 0, &text, position});
 }
 
 int MapLayer::cellIndex(int row, int column) const {
@@ -85,7 +106,6 @@ float MapLayer::cellTop(int row) const { return static_cast<float>(row * tileSiz
 void MapLayer::finish(sf::RenderTarget& target, SpriteBatch& batch) {
     // Back to front: when an item is decided, `covered` holds the cells solid blocks drawn after it
     // paint over.
-    hiddenItems = 0;
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         if (item->kind == Kind::Tile) {
             decideTile(*item);
@@ -124,70 +144,79 @@ void MapLayer::finish(sf::RenderTarget& target, SpriteBatch& batch) {
     batch.flush(target);
 }
 
-// A solid block goes first when it is drawn on its own (its tile is drawn in parts) and nothing
-// earlier draws on its cell.
+// A solid block goes first when nothing earlier draws on its cell.
 bool MapLayer::hoisted(const Item& item, int i, int j) const {
-    if (!item.partly || !(item.shown >> (j * item.tile->blocksWide + i) & 1)) return false;
+    if (!(item.shown >> (j * item.tile->blocksWide + i) & 1)) return false;
     if (item.tile->solidAt(i, j) < 0) return false;
     const int cell = cellIndex(item.row + j, item.column + i);
     return cell >= 0 && !pinned[static_cast<std::size_t>(cell)];
 }
 
 void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
+    std::fill(labels.begin(), labels.end(), -1);
+    const sf::Texture* tileSet = nullptr;
     for (const Item& item : items) {
-        if (item.kind != Kind::Tile || !item.partly) continue;
+        if (item.kind != Kind::Tile) continue;
+        tileSet = item.texture;
         for (int j = 0; j < item.tile->blocksHigh; ++j)
             for (int i = 0; i < item.tile->blocksWide; ++i)
                 if (hoisted(item, i, j))
-                    solidInCell[static_cast<std::size_t>(cellIndex(item.row + j, item.column + i))] = item.tile->solidAt(i, j);
+                    labels[static_cast<std::size_t>(cellIndex(item.row + j, item.column + i))] = item.tile->solidAt(i, j);
     }
-    // Rectangles of cells showing the same block, greedily: as wide as the row allows, then as
-    // deep as the rows below repeat it.
-    solids.clear();
-    const auto at = [&](int r, int c) -> int& { return solidInCell[static_cast<std::size_t>(r * columns + c)]; };
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) {
-            const int picture = at(r, c);
-            if (picture < 0) continue;
-            int wide = 1;
-            while (c + wide < columns && at(r, c + wide) == picture) ++wide;
-            int high = 1;
-            for (bool same = true; same && r + high < rows; high += same ? 1 : 0)
-                for (int k = 0; k < wide && same; ++k) same = at(r + high, c + k) == picture;
-            for (int y = 0; y < high; ++y)
-                for (int k = 0; k < wide; ++k) at(r + y, c + k) = -1;
-            solids.push_back(Solid{picture, cellLeft(firstColumn + c), cellTop(firstRow + r),
-                                   cellLeft(firstColumn + c + wide), cellTop(firstRow + r + high), wide, high});
-        }
-    // one call per picture
-    std::stable_sort(solids.begin(), solids.end(), [](const Solid& a, const Solid& b) { return a.picture < b.picture; });
+    gatherRectangles();
+    // A lone cell comes from the tile set, a larger stretch from its block's repeating picture:
+    // the lone cells first, in one call, then one call per picture.
+    const auto lone = [](const Block& block) { return block.wide == 1 && block.high == 1; };
+    std::stable_sort(rectangles.begin(), rectangles.end(), [&](const Block& a, const Block& b) {
+        return lone(a) != lone(b) ? lone(a) : !lone(a) && a.label < b.label;
+    });
     const TileCoverage& coverage = tileSetCoverage();
-    for (const Solid& solid : solids) {
-        const float u = static_cast<float>(solid.wide * blockTexels), v = static_cast<float>(solid.high * blockTexels);
+    for (const Block& solid : rectangles) {
+        const float left = cellLeft(firstColumn + solid.column), right = cellLeft(firstColumn + solid.column + solid.wide);
+        const float top = cellTop(firstRow + solid.row), bottom = cellTop(firstRow + solid.row + solid.high);
+        const sf::Vector2f from = lone(solid) ? sf::Vector2f(coverage.solidCorner(solid.label)) : sf::Vector2f(0, 0);
+        const float u = from.x + static_cast<float>(solid.wide * blockTexels);
+        const float v = from.y + static_cast<float>(solid.high * blockTexels);
         const sf::Color white = sf::Color::White;
         const sf::Vertex corners[4] = {
-            sf::Vertex(sf::Vector2f(solid.left, solid.top), white, sf::Vector2f(0, 0)),
-            sf::Vertex(sf::Vector2f(solid.left, solid.bottom), white, sf::Vector2f(0, v)),
-            sf::Vertex(sf::Vector2f(solid.right, solid.top), white, sf::Vector2f(u, 0)),
-            sf::Vertex(sf::Vector2f(solid.right, solid.bottom), white, sf::Vector2f(u, v)),
+            sf::Vertex(sf::Vector2f(left, top), white, from),
+            sf::Vertex(sf::Vector2f(left, bottom), white, sf::Vector2f(from.x, v)),
+            sf::Vertex(sf::Vector2f(right, top), white, sf::Vector2f(u, from.y)),
+            sf::Vertex(sf::Vector2f(right, bottom), white, sf::Vector2f(u, v)),
         };
-        batch.addQuad(&coverage.solidPicture(solid.picture), corners, target, sf::BlendNone);
+        batch.addQuad(lone(solid) ? tileSet : &coverage.solidPicture(solid.label), corners, target, sf::BlendNone);
     }
+}
+
+// Greedy rectangles of one label: as wide as the row allows, then as deep as the rows below
+// repeat it. Consumes the labels.
+void MapLayer::gatherRectangles() {
+    rectangles.clear();
+    const auto at = [&](int r, int c) -> int& { return labels[static_cast<std::size_t>(r * columns + c)]; };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const int label = at(r, c);
+            if (label < 0) continue;
+            int wide = 1;
+            while (c + wide < columns && at(r, c + wide) == label) ++wide;
+            int high = 1;
+            for (bool same = true; same && r + high < rows; high += same ? 1 : 0)
+                for (int k = 0; k < wide && same; ++k) same = at(r + high, c + k) == label;
+            for (int y = 0; y < high; ++y)
+                for (int k = 0; k < wide; ++k) at(r + y, c + k) = -1;
+            rectangles.push_back(Block{label, r, c, high, wide});
+        }
 }
 
 void MapLayer::decideTile(Item& item) {
     const TileCoverage::Tile& tile = *item.tile;
     item.shown = 0;
-    item.partly = false;
     for (int j = 0; j < tile.blocksHigh; ++j)
         for (int i = 0; i < tile.blocksWide; ++i) {
             if (tile.at(i, j) == TileCoverage::Block::Clear) continue;  // it would change no pixel
             const int cell = cellIndex(item.row + j, item.column + i);
             if (cell < 0) continue;  // outside the window
-            if (covered[static_cast<std::size_t>(cell)]) {
-                item.partly = true;
-                continue;
-            }
+            if (covered[static_cast<std::size_t>(cell)]) continue;
             item.shown |= std::uint64_t{1} << (j * tile.blocksWide + i);
         }
     for (int j = 0; j < tile.blocksHigh; ++j)
@@ -200,9 +229,6 @@ void MapLayer::decideTile(Item& item) {
 void MapLayer::decideSprite(Item& item) {
     item.shown = 0;
     const Bounds box = boundsOf(item.transform, item.rect);
-    const float width = static_cast<float>(size.x), height = static_cast<float>(size.y);
-    // No pixel centre lies in a box that ends at or before the window's edge.
-    if (box.right <= 0 || box.bottom <= 0 || box.left >= width || box.top >= height) return;
     bool allCovered = true;
     forTouched(box.left, box.top, box.right, box.bottom, [&](std::size_t cell) { allCovered = allCovered && covered[cell]; });
     if (allCovered) return;
@@ -219,13 +245,8 @@ void MapLayer::pinTouched(float left, float top, float right, float bottom) {
 
 void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const {
     if (item.shown == 0) return;
-    if (!item.partly) {
-        batch.addPart(item.texture, item.transform, item.rect, item.color,
-                      sf::IntRect(0, 0, item.rect.width, item.rect.height), target);
-        return;
-    }
-    // each row's runs of shown blocks, one quad per run
-    // (the solid blocks drawn first are left out)
+    // each row's runs of shown blocks, one quad per run; clear blocks and the solid blocks drawn
+    // first are left out
     const int wide = item.tile->blocksWide;
     const auto drawn = [&](int i, int j) { return (item.shown >> (j * wide + i) & 1) && !hoisted(item, i, j); };
     for (int j = 0; j < item.tile->blocksHigh; ++j)
@@ -242,7 +263,7 @@ void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch&
         }
 }
 
-void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const {
+void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) {
     if (item.rect.width == 0 || item.rect.height == 0) return;
     const Bounds box = boundsOf(item.transform, item.rect);
     const float width = static_cast<float>(size.x), height = static_cast<float>(size.y);
@@ -255,26 +276,20 @@ void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, Sprite
     const auto v = [&](float y) {
         return static_cast<float>(item.rect.top + item.rect.height * ((static_cast<double>(y) - box.top) / (box.bottom - box.top)));
     };
-    for (int r = 0; r < rows; ++r) {
-        const float y0 = std::max(cellTop(firstRow + r), top), y1 = std::min(cellTop(firstRow + r + 1), bottom);
-        if (!(y1 > y0)) continue;
-        for (int c = 0; c < columns;) {
-            if (covered[static_cast<std::size_t>(r * columns + c)]) {
-                ++c;
-                continue;
-            }
-            int end = c + 1;
-            while (end < columns && !covered[static_cast<std::size_t>(r * columns + end)]) ++end;
-            const float x0 = std::max(cellLeft(firstColumn + c), left), x1 = std::min(cellLeft(firstColumn + end), right);
-            c = end;
-            if (!(x1 > x0)) continue;
-            const sf::Vertex corners[4] = {
-                sf::Vertex(sf::Vector2f(x0, y0), item.color, sf::Vector2f(u(x0), v(y0))),
-                sf::Vertex(sf::Vector2f(x0, y1), item.color, sf::Vector2f(u(x0), v(y1))),
-                sf::Vertex(sf::Vector2f(x1, y0), item.color, sf::Vector2f(u(x1), v(y0))),
-                sf::Vertex(sf::Vector2f(x1, y1), item.color, sf::Vector2f(u(x1), v(y1))),
-            };
-            batch.addQuad(item.texture, corners, target, item.opaque ? sf::BlendNone : sf::BlendAlpha);
-        }
+    for (std::size_t cell = 0; cell < labels.size(); ++cell) labels[cell] = covered[cell] ? -1 : 0;
+    gatherRectangles();
+    for (const Block& block : rectangles) {
+        const float x0 = std::max(cellLeft(firstColumn + block.column), left);
+        const float x1 = std::min(cellLeft(firstColumn + block.column + block.wide), right);
+        const float y0 = std::max(cellTop(firstRow + block.row), top);
+        const float y1 = std::min(cellTop(firstRow + block.row + block.high), bottom);
+        if (!(x1 > x0) || !(y1 > y0)) continue;
+        const sf::Vertex corners[4] = {
+            sf::Vertex(sf::Vector2f(x0, y0), item.color, sf::Vector2f(u(x0), v(y0))),
+            sf::Vertex(sf::Vector2f(x0, y1), item.color, sf::Vector2f(u(x0), v(y1))),
+            sf::Vertex(sf::Vector2f(x1, y0), item.color, sf::Vector2f(u(x1), v(y0))),
+            sf::Vertex(sf::Vector2f(x1, y1), item.color, sf::Vector2f(u(x1), v(y1))),
+        };
+        batch.addQuad(item.texture, corners, target, item.opaque ? sf::BlendNone : sf::BlendAlpha);
     }
 }

@@ -14,7 +14,7 @@
 
 class MapLayer {
 public:
-    int hiddenItems = 0;  // in the last finish: sprites and tiles left out entirely
+    int hiddenItems = 0;  // in the last frame: sprites and tiles left out entirely
 
     // Starts a frame with the map's top-left corner drawn at (-cameraX, -cameraY).
     void begin(float cameraX, float cameraY, sf::Vector2u windowSize);
@@ -34,7 +34,6 @@ private:
     enum class Kind : std::uint8_t { Background, Tile, Sprite, Text };
     struct Item {
         Kind kind;
-        bool partly;           // a tile some of whose blocks are hidden by later ones
         bool opaque;           // every texel opaque: drawn without blending
         std::uint64_t shown;   // a tile's blocks to draw (bit j * width + i); else 1 or 0
         const sf::Texture* texture;
@@ -48,6 +47,7 @@ private:
     };
 
     int cellIndex(int row, int column) const;  // -1 outside the window
+    bool outside(const sf::Transform& transform, const sf::IntRect& rect) const;
     // Calls visit(cell index) for each window cell a box in window pixels touches.
     template <typename Visit>
     void forTouched(float left, float top, float right, float bottom, Visit visit) const;
@@ -59,18 +59,20 @@ private:
     void decideTile(Item& item);
     void decideSprite(Item& item);
     void drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const;
-    void drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const;
+    void drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch);
 
     std::vector<Item> items;
     std::vector<std::uint8_t> covered;  // window cells a solid block drawn later paints over
     std::vector<std::uint8_t> pinned;   // covered cells something earlier draws on: kept in order
-    std::vector<int> solidInCell;       // the solid picture drawn first in each cell, or -1
-    struct Solid {
-        int picture;
-        float left, top, right, bottom;
-        int wide, high;  // in cells
+    // Cells labelled by what is drawn there first (a solid picture, or the background), -1 for
+    // nothing, gathered into rectangles of one label.
+    std::vector<int> labels;
+    struct Block {
+        int label;
+        int row, column, high, wide;  // in window cells
     };
-    std::vector<Solid> solids;
+    std::vector<Block> rectangles;
+    void gatherRectangles();
     float cameraX = 0, cameraY = 0;
     sf::Vector2u size;
     int firstRow = 0, firstColumn = 0, rows = 0, columns = 0;

@@ -36,6 +36,8 @@ public:
     // showing the same block can be drawn as one quad with the same texels.
     int solidPictures() const { return static_cast<int>(solidTextures.size()); }
     const sf::Texture& solidPicture(int id) const { return *solidTextures[static_cast<std::size_t>(id)]; }
+    // Where that block lies in the tile set.
+    sf::Vector2i solidCorner(int id) const { return solidCorners[static_cast<std::size_t>(id)]; }
 
 private:
     int solidId(const sf::Image& tileSet, int left, int top);
