@@ -60,9 +60,10 @@ std::string differences(const sf::Image& a, const sf::Image& b) {
     return out.str();
 }
 
-// A camera whose fraction is (nearly) .5 puts pixel centres on texel and quad edges, where Mesa's
-// software rasterizer may round a quad and a part of it, or a lone quad and a long strip,
-// differently: the difference is a texel on an edge. Play rarely hits such cameras.
+// A camera whose fraction is (nearly) .5 puts pixel centres exactly on texel edges (a texel is 3
+// pixels wide), where which texel a pixel shows is decided by the rasterizer's rounding: a quad
+// and a part of it, or a lone quad and a long strip, may round either way, shifting texel edges
+// by one pixel. Both pictures are as right; play rarely stops on such a camera.
 bool onAHalf(float camera) {
     const float fraction = camera - std::floor(camera);
     return std::abs(fraction - 0.5f) < 1.0f / 64;

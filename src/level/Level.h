@@ -7,9 +7,9 @@
 #include "level/SpriteBatch.h"
 
 #include <SFML/System/Vector2.hpp>
+#include <vector>
 
 struct TileRect;
-#include <vector>
 
 // One playable level: the scene, its player, its enemies and its interface, built once at start.
 class Level : public Scene {

@@ -49,13 +49,12 @@ void Level::drawMap(bool present) {
     mapDrawing.spritesDrawn = 0;
     mapDrawing.fill = 0;
     mapDrawing.batch.resetCounters();
-    MapDrawing& how = mapDrawing;
-    const bool layered = present && how.batched && how.hidesCovered;
+    const bool layered = present && mapDrawing.batched && mapDrawing.hidesCovered;
     if (layered) {
-        how.layer.begin(cameraX, cameraY, window.getSize());
-        if (how.backgroundPending) how.layer.addBackground(backgroundSprite, backgroundIsOpaque());
+        mapDrawing.layer.begin(cameraX, cameraY, window.getSize());
+        if (mapDrawing.backgroundPending) mapDrawing.layer.addBackground(backgroundSprite, backgroundIsOpaque());
     }
-    how.backgroundPending = false;
+    mapDrawing.backgroundPending = false;
     // Every cell may be visited (the old path) or only the span in view: the same cells pass.
     const Span rows = mapDrawing.byRange ? visibleSpan(cameraY, window.height, mapRows) : Span{0, mapRows};
     const Span columns = mapDrawing.byRange ? visibleSpan(cameraX, window.width, mapWidth) : Span{0, mapWidth};
@@ -71,9 +70,9 @@ void Level::drawMap(bool present) {
                 else
                     secondPassCell(r, c, at, present);
             }
-    if (layered) how.layer.finish(window, how.batch);
-    how.batch.flush(window);
-    if (how.batched) how.fill = how.batch.fill;
+    if (layered) mapDrawing.layer.finish(window, mapDrawing.batch);
+    mapDrawing.batch.flush(window);
+    if (mapDrawing.batched) mapDrawing.fill = mapDrawing.batch.fill;
 }
 
 void Level::drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present) {
