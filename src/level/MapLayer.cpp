@@ -166,12 +166,12 @@ void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
     gatherRectangles();
     // A lone cell comes from the tile set, a larger stretch from its block's repeating picture:
     // the lone cells first, in one call, then one call per picture.
-    const auto lone = [](const Block& block) { return block.wide == 1 && block.high == 1; };
-    std::stable_sort(rectangles.begin(), rectangles.end(), [&](const Block& a, const Block& b) {
+    const auto lone = [](const Patch& block) { return block.wide == 1 && block.high == 1; };
+    std::stable_sort(rectangles.begin(), rectangles.end(), [&](const Patch& a, const Patch& b) {
         return lone(a) != lone(b) ? lone(a) : !lone(a) && a.label < b.label;
     });
     const TileCoverage& coverage = tileSetCoverage();
-    for (const Block& solid : rectangles) {
+    for (const Patch& solid : rectangles) {
         const float left = cellLeft(firstColumn + solid.column), right = cellLeft(firstColumn + solid.column + solid.wide);
         const float top = cellTop(firstRow + solid.row), bottom = cellTop(firstRow + solid.row + solid.high);
         const sf::Vector2f from = lone(solid) ? sf::Vector2f(coverage.solidCorner(solid.label)) : sf::Vector2f(0, 0);
@@ -204,7 +204,7 @@ void MapLayer::gatherRectangles() {
                 for (int k = 0; k < wide && same; ++k) same = at(r + high, c + k) == label;
             for (int y = 0; y < high; ++y)
                 for (int k = 0; k < wide; ++k) at(r + y, c + k) = -1;
-            rectangles.push_back(Block{label, r, c, high, wide});
+            rectangles.push_back(Patch{label, r, c, high, wide});
         }
 }
 
@@ -278,7 +278,7 @@ void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, Sprite
     };
     for (std::size_t cell = 0; cell < labels.size(); ++cell) labels[cell] = covered[cell] ? -1 : 0;
     gatherRectangles();
-    for (const Block& block : rectangles) {
+    for (const Patch& block : rectangles) {
         const float x0 = std::max(cellLeft(firstColumn + block.column), left);
         const float x1 = std::min(cellLeft(firstColumn + block.column + block.wide), right);
         const float y0 = std::max(cellTop(firstRow + block.row), top);

@@ -67,11 +67,11 @@ private:
     // Cells labelled by what is drawn there first (a solid picture, or the background), -1 for
     // nothing, gathered into rectangles of one label.
     std::vector<int> labels;
-    struct Block {
+    struct Patch {
         int label;
         int row, column, high, wide;  // in window cells
     };
-    std::vector<Block> rectangles;
+    std::vector<Patch> rectangles;
     void gatherRectangles();
     float cameraX = 0, cameraY = 0;
     sf::Vector2u size;
