@@ -49,7 +49,7 @@ bool MapLayer::outside(const sf::Transform& transform, const sf::IntRect& rect) 
 }
 
 void MapLayer::addBackground(const sf::Sprite& background, bool opaque) {
-    items.push_back(Item{Kind::Background, opaque, 1, background.getTexture(), background.getTransform(),
+    items.push_back(Item{Kind::Background, opaque, 1, 0, background.getTexture(), background.getTransform(),
                          background.getTextureRect(), background.getColor(), nullptr, 0, 0, nullptr, {}});
 }
 
@@ -65,7 +65,7 @@ void MapLayer::addTile(const sf::Sprite& sprite, const TileCoverage::Tile& tile,
         ++hiddenItems;
         return;
     }
-    items.push_back(Item{split ? Kind::Tile : Kind::Sprite, false, 0, sprite.getTexture(), sprite.getTransform(),
+    items.push_back(Item{split ? Kind::Tile : Kind::Sprite, false, 0, 0, sprite.getTexture(), sprite.getTransform(),
                          sprite.getTextureRect(), sprite.getColor(), &tile, row, column, nullptr, {}});
 }
 
@@ -74,12 +74,12 @@ void MapLayer::addSprite(const sf::Sprite& sprite) {
         ++hiddenItems;
         return;
     }
-    items.push_back(Item{Kind::Sprite, false, 0, sprite.getTexture(), sprite.getTransform(), sprite.getTextureRect(),
+    items.push_back(Item{Kind::Sprite, false, 0, 0, sprite.getTexture(), sprite.getTransform(), sprite.getTextureRect(),
                          sprite.getColor(), nullptr, 0, 0, nullptr, {}});
 }
 
 void MapLayer::addText(sf::Text& text, sf::Vector2f position) {
-    items.push_back(Item{Kind::Text, false, 1, nullptr, sf::Transform(), {}, {}, nullptr, 0, 0, &text, position});
+    items.push_back(Item{Kind::Text, false, 1, 0, nullptr, sf::Transform(), {}, {}, nullptr, 0, 0, &text, position});
 }
 
 int MapLayer::cellIndex(int row, int column) const {
@@ -155,13 +155,15 @@ bool MapLayer::hoisted(const Item& item, int i, int j) const {
 void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
     std::fill(labels.begin(), labels.end(), -1);
     const sf::Texture* tileSet = nullptr;
-    for (const Item& item : items) {
+    for (Item& item : items) {
         if (item.kind != Kind::Tile) continue;
         tileSet = item.texture;
         for (int j = 0; j < item.tile->blocksHigh; ++j)
             for (int i = 0; i < item.tile->blocksWide; ++i)
-                if (hoisted(item, i, j))
+                if (hoisted(item, i, j)) {
+                    item.first |= std::uint64_t{1} << (j * item.tile->blocksWide + i);
                     labels[static_cast<std::size_t>(cellIndex(item.row + j, item.column + i))] = item.tile->solidAt(i, j);
+                }
     }
     gatherRectangles();
     // A lone cell comes from the tile set, a larger stretch from its block's repeating picture:
@@ -248,7 +250,8 @@ void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch&
     // each row's runs of shown blocks, one quad per run; clear blocks and the solid blocks drawn
     // first are left out
     const int wide = item.tile->blocksWide;
-    const auto drawn = [&](int i, int j) { return (item.shown >> (j * wide + i) & 1) && !hoisted(item, i, j); };
+    const std::uint64_t blocks = item.shown & ~item.first;
+    const auto drawn = [&](int i, int j) { return (blocks >> (j * wide + i) & 1) != 0; };
     for (int j = 0; j < item.tile->blocksHigh; ++j)
         for (int i = 0; i < wide;) {
             if (!drawn(i, j)) {

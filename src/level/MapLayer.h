@@ -36,6 +36,7 @@ private:
         Kind kind;
         bool opaque;           // every texel opaque: drawn without blending
         std::uint64_t shown;   // a tile's blocks to draw (bit j * width + i); else 1 or 0
+        std::uint64_t first;   // of those, the solid blocks drawn before everything else
         const sf::Texture* texture;
         sf::Transform transform;
         sf::IntRect rect;
