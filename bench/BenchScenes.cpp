@@ -67,10 +67,7 @@ void useDrawPath(Level& level, DrawPath path) {
 }
 
 void drawWorld(Level& level) {
-    if (level.mapDrawing.hidesCovered)
-        level.mapDrawing.backgroundPending = true;
-    else
-        window.draw(level.backgroundSprite);
+    level.mapDrawing.backgroundPending = true;
     level.draw();
 }
 

@@ -25,7 +25,7 @@ public:
         bool batched = true;   // draw runs of sprites that share a texture in one call
         // (batched only) leave out what later solid tiles paint over, the background included
         bool hidesCovered = true;
-        bool backgroundPending = false;  // this frame's background is drawn with the map
+        bool backgroundPending = false;  // this frame's background is drawn by the next drawMap that draws
         SpriteBatch batch;
         MapLayer layer;
         int cellsVisited = 0;  // in the last drawMap

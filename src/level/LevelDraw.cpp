@@ -50,11 +50,16 @@ void Level::drawMap(bool present) {
     mapDrawing.fill = 0;
     mapDrawing.batch.resetCounters();
     const bool layered = present && mapDrawing.batched && mapDrawing.hidesCovered;
-    if (layered) {
-        mapDrawing.layer.begin(cameraX, cameraY, window.getSize());
-        if (mapDrawing.backgroundPending) mapDrawing.layer.addBackground(backgroundSprite, backgroundIsOpaque());
+    if (layered) mapDrawing.layer.begin(cameraX, cameraY, window.getSize());
+    // The frame's background belongs to the visit that draws: a split frame's earlier steps only
+    // run the traps, and must leave it for the last one.
+    if (present && mapDrawing.backgroundPending) {
+        if (layered)
+            mapDrawing.layer.addBackground(backgroundSprite, backgroundIsOpaque());
+        else
+            window.draw(backgroundSprite);
+        mapDrawing.backgroundPending = false;
     }
-    mapDrawing.backgroundPending = false;
     // Every cell may be visited (the old path) or only the span in view: the same cells pass.
     const Span rows = mapDrawing.byRange ? visibleSpan(cameraY, window.height, mapRows) : Span{0, mapRows};
     const Span columns = mapDrawing.byRange ? visibleSpan(cameraX, window.width, mapWidth) : Span{0, mapWidth};

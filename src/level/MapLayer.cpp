@@ -10,6 +10,12 @@ namespace {
 
 constexpr int blockTexels = TileCoverage::blockTexels;
 
+// A pixel centre exactly on a block's edge (a camera on a half pixel) may read the texel beyond it:
+// in the tile set that is another tile's, often clear, and the background under a covered cell is
+// left out, so the blocks' texture coordinates are held this far (in texels) inside their edges.
+// It moves no texel edge by more than 3 / 256 of a pixel.
+constexpr float blockInset = 1.0f / 256;
+
 struct Bounds {
     float left, top, right, bottom;
 };
@@ -176,9 +182,12 @@ void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
     for (const Patch& solid : rectangles) {
         const float left = cellLeft(firstColumn + solid.column), right = cellLeft(firstColumn + solid.column + solid.wide);
         const float top = cellTop(firstRow + solid.row), bottom = cellTop(firstRow + solid.row + solid.high);
-        const sf::Vector2f from = lone(solid) ? sf::Vector2f(coverage.solidCorner(solid.label)) : sf::Vector2f(0, 0);
-        const float u = from.x + static_cast<float>(solid.wide * blockTexels);
-        const float v = from.y + static_cast<float>(solid.high * blockTexels);
+        // a lone cell reads the tile set, a stretch its own repeating picture
+        const sf::Vector2f corner = lone(solid) ? sf::Vector2f(coverage.solidCorner(solid.label)) : sf::Vector2f(0, 0);
+        const float inset = lone(solid) ? blockInset : 0.0f;
+        const sf::Vector2f from = corner + sf::Vector2f(inset, inset);
+        const float u = corner.x + static_cast<float>(solid.wide * blockTexels) - inset;
+        const float v = corner.y + static_cast<float>(solid.high * blockTexels) - inset;
         const sf::Color white = sf::Color::White;
         const sf::Vertex corners[4] = {
             sf::Vertex(sf::Vector2f(left, top), white, from),
@@ -261,7 +270,8 @@ void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch&
             int end = i + 1;
             while (end < wide && drawn(end, j)) ++end;
             batch.addPart(item.texture, item.transform, item.rect, item.color,
-                          sf::IntRect(i * blockTexels, j * blockTexels, (end - i) * blockTexels, blockTexels), target);
+                          sf::IntRect(i * blockTexels, j * blockTexels, (end - i) * blockTexels, blockTexels), target,
+                          sf::BlendAlpha, blockInset);
             i = end;
         }
 }

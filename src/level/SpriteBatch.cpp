@@ -12,15 +12,18 @@ void SpriteBatch::add(const sf::Sprite& sprite, sf::RenderTarget& target) {
 
 void SpriteBatch::addPart(const sf::Texture* partTexture, const sf::Transform& transform, const sf::IntRect& rect,
                           sf::Color color, const sf::IntRect& part, sf::RenderTarget& target,
-                          const sf::BlendMode& blend) {
+                          const sf::BlendMode& blend, float inset) {
     // A mirrored rectangle (negative width or height) runs its texels the other way.
     const auto texel = [](int start, int size, int offset) {
         return static_cast<float>(start) + static_cast<float>(size < 0 ? -offset : offset);
     };
     const float x0 = static_cast<float>(part.left), x1 = static_cast<float>(part.left + part.width);
     const float y0 = static_cast<float>(part.top), y1 = static_cast<float>(part.top + part.height);
-    const float u0 = texel(rect.left, rect.width, part.left), u1 = texel(rect.left, rect.width, part.left + part.width);
-    const float v0 = texel(rect.top, rect.height, part.top), v1 = texel(rect.top, rect.height, part.top + part.height);
+    const float du = rect.width < 0 ? -inset : inset, dv = rect.height < 0 ? -inset : inset;
+    const float u0 = texel(rect.left, rect.width, part.left) + du;
+    const float u1 = texel(rect.left, rect.width, part.left + part.width) - du;
+    const float v0 = texel(rect.top, rect.height, part.top) + dv;
+    const float v1 = texel(rect.top, rect.height, part.top + part.height) - dv;
     const sf::Vertex corners[4] = {
         sf::Vertex(transform.transformPoint(x0, y0), color, sf::Vector2f(u0, v0)),
         sf::Vertex(transform.transformPoint(x0, y1), color, sf::Vector2f(u0, v1)),

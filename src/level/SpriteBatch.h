@@ -15,10 +15,11 @@ public:
     // Adds a sprite; a sprite with another texture first draws what was collected.
     void add(const sf::Sprite& sprite, sf::RenderTarget& target);
     // Adds the part of a sprite given in texels from its rectangle's top-left corner; the whole
-    // sprite is the part (0, 0, |width|, |height|).
+    // sprite is the part (0, 0, |width|, |height|). An inset (in texels) holds the texture
+    // coordinates that far inside the part's edges.
     void addPart(const sf::Texture* partTexture, const sf::Transform& transform, const sf::IntRect& rect,
                  sf::Color color, const sf::IntRect& part, sf::RenderTarget& target,
-                 const sf::BlendMode& blend = sf::BlendAlpha);
+                 const sf::BlendMode& blend = sf::BlendAlpha, float inset = 0);
     // Adds a quad given by its corners (0,0), (0,h), (w,0), (w,h) in that order.
     // A quad drawn with another blend mode than the collected ones first draws those.
     void addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target,
