@@ -61,13 +61,65 @@ std::string differences(const sf::Image& a, const sf::Image& b) {
 }
 
 // A camera whose fraction is (nearly) .5 puts pixel centres exactly on texel edges (a texel is 3
-// pixels wide), where which texel a pixel shows is decided by the rasterizer's rounding: a quad
-// and a part of it, or a lone quad and a long strip, may round either way, shifting texel edges
-// by one pixel. Both pictures are as right; play rarely stops on such a camera.
+// pixels wide), where which texel a pixel shows is decided by the rasterizer's rounding.
 bool onAHalf(float camera) {
     const float fraction = camera - std::floor(camera);
     return std::abs(fraction - 0.5f) < 1.0f / 64;
 }
+
+bool onATexelEdge(float windowPixel, float camera) {
+    const double world = static_cast<double>(windowPixel) + 0.5 + camera;
+    const double offset = world - 3 * std::round(world / 3);
+    return std::abs(offset) < 1.0 / 64;
+}
+
+// How the fast picture differs from the plain one on a camera on a half pixel. There a merged quad,
+// a part of a tile and a lone sprite may round a pixel centre on a texel edge either way, so texel
+// edges shift by one pixel; and on those edges the plain drawing may show the texel just beyond
+// its picture (another tile's, in the tile set), where the fast one keeps to its own.
+struct HalfPixelDifference {
+    int differing = 0;
+    int clear = 0;        // the clear colour (black) where the plain picture shows no black nearby
+    int unexplained = 0;  // neither a colour the plain picture has within one pixel, nor on a texel edge
+};
+
+HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image& fast, sf::Vector2f camera) {
+    HalfPixelDifference d;
+    const sf::Vector2u size = plain.getSize();
+    const auto nearby = [&](unsigned x, unsigned y, sf::Color colour) {
+        for (unsigned v = y > 0 ? y - 1 : 0; v <= std::min(y + 1, size.y - 1); ++v)
+            for (unsigned u = x > 0 ? x - 1 : 0; u <= std::min(x + 1, size.x - 1); ++u)
+                if (plain.getPixel(u, v) == colour) return true;
+        return false;
+    };
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x) {
+            const sf::Color shown = fast.getPixel(x, y);
+            if (shown == plain.getPixel(x, y)) continue;
+            ++d.differing;
+            const bool shifted = nearby(x, y, shown);
+            // black art (an outline) shifted by a pixel is not a seam
+            if (shown == sf::Color::Black && !shifted) ++d.clear;
+            const bool edge = onATexelEdge(static_cast<float>(x), camera.x) || onATexelEdge(static_cast<float>(y), camera.y);
+            if (!edge && !shifted) ++d.unexplained;
+        }
+    return d;
+}
+
+// The same pixels, or on a camera on a half pixel the bounded difference above.
+::testing::AssertionResult samePicture(const sf::Image& plain, const sf::Image& fast, sf::Vector2f camera) {
+    if (!onAHalf(camera.x) && !onAHalf(camera.y)) {
+        if (samePixels(plain, fast)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "camera " << camera.x << ", " << camera.y << differences(plain, fast);
+    }
+    const HalfPixelDifference d = halfPixelDifference(plain, fast, camera);
+    if (d.clear == 0 && d.unexplained == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "half-pixel camera " << camera.x << ", " << camera.y << ": " << d.differing
+                                         << " pixels differ, " << d.clear << " of them black, " << d.unexplained
+                                         << " beyond a shifted texel edge";
+}
+
+sf::Vector2f cameraOf(const Level& level) { return {level.cameraX, level.cameraY}; }
 
 // Two copies of one built-in level, drawn over many frames and camera positions, one plain, one fast.
 void expectSameOverFrames(int index) {
@@ -126,53 +178,154 @@ TEST(MapDrawing, BatchingCutsDrawCalls) {
     EXPECT_LT(level.mapDrawing.batch.drawCalls * 5, level.mapDrawing.batch.sprites);
 }
 
-// Each committed route played on two copies of its level in step, one drawn plain, one fast: the
-// working map and the player after every frame and the window after every 100th are the same.
-class MapDrawingReplay : public ::testing::TestWithParam<int> {};
-
-TEST_P(MapDrawingReplay, BothPathsPlayTheSameFrames) {
-    const int index = GetParam();
-    std::ifstream in(std::string(QUENMOOR_SOURCE_DIR) + "/data/replays/level" + std::to_string(index + 1) + ".txt");
+std::optional<Replay> committedReplay(const std::string& name) {
+    std::ifstream in(std::string(QUENMOOR_SOURCE_DIR) + "/data/replays/" + name + ".txt");
     std::stringstream text;
     text << in.rdbuf();
-    const std::optional<Replay> replay = parseReplay(text.str());
+    return parseReplay(text.str());
+}
+
+// Two copies of a level played in step, one drawn plain, one fast. The plain copy leads: its
+// driver's keys are read by both.
+class TwoPaths {
+public:
+    std::unique_ptr<Level> plain, fast;
+    LevelDriver driver;
+
+    TwoPaths(int index, float frameTime)
+        : plain(leveltest::runningLevel(builtinLevel(index).map, builtinLevel(index).start, index)),
+          fast(leveltest::runningLevel(builtinLevel(index).map, builtinLevel(index).start, index)),
+          driver(*plain, frameTime) {
+        usePath(*plain, plainPath);
+        usePath(*fast, fastPath);
+    }
+    ~TwoPaths() { window.setView(window.getDefaultView()); }
+
+    // One frame of each; with a picture, both windows are compared.
+    ::testing::AssertionResult frame(Actions held, float frameTime, bool picture) {
+        const sf::View away(sf::FloatRect(-1e6f, -1e6f, 1, 1));  // frames not looked at cost no pixels
+        window.setView(picture ? window.getDefaultView() : away);
+        // Between pictures the plain copy still tests every cell, but sends its sprites in
+        // batches: how they are sent changes no cell, and one call per sprite is slow.
+        plain->mapDrawing.batched = !picture;
+        driver.frameTime = frameTime;
+        driver.frame(held);
+        const sf::Image plainPicture = picture ? test::grabWindow() : sf::Image();
+        window.clear();
+        fast->update(frameTime);
+        if (plain->map != fast->map) return ::testing::AssertionFailure() << "the working maps differ";
+        if (plain->player.body != fast->player.body) return ::testing::AssertionFailure() << "the players differ";
+        if (!picture) return ::testing::AssertionSuccess();
+        return samePicture(plainPicture, test::grabWindow(), cameraOf(*fast));
+    }
+};
+
+// Each committed route, at 60 fps (one world step a frame) and at 30 fps (two), played on both
+// paths: the working map and the player after every frame, the window after every 100th and the
+// last, where the door is reached, are the same.
+class MapDrawingReplay : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+
+TEST_P(MapDrawingReplay, BothPathsPlayTheSameFrames) {
+    const int index = std::get<0>(GetParam());
+    const std::optional<Replay> replay = committedReplay("level" + std::to_string(index + 1) + std::get<1>(GetParam()));
     ASSERT_TRUE(replay);
     test::TempDir dir;
-    const BuiltinLevel& builtin = builtinLevel(index);
-    auto plain = leveltest::runningLevel(builtin.map, builtin.start, index);
-    auto fast = leveltest::runningLevel(builtin.map, builtin.start, index);
-    usePath(*plain, plainPath);
-    usePath(*fast, fastPath);
-    LevelDriver driver(*plain, replay->frameTime);  // its keys are read by both levels
-    const sf::View away(sf::FloatRect(-1e6f, -1e6f, 1, 1));  // frames not looked at cost no pixels
+    TwoPaths paths(index, replay->frameTime);
+    int total = 0;
+    for (const ScriptRun& run : replay->script) total += run.frames;
     int frame = 0, compared = 0;
     for (const ScriptRun& run : replay->script)
         for (int k = 0; k < run.frames; ++k, ++frame) {
-            const bool picture = frame % 100 == 0;
-            window.setView(picture ? window.getDefaultView() : away);
-            // Between pictures the plain copy still tests every cell, but sends its sprites in
-            // batches: how they are sent changes no cell, and one call per sprite is slow.
-            plain->mapDrawing.batched = !picture;
-            driver.frame(run.held);
-            const sf::Image plainPicture = picture ? test::grabWindow() : sf::Image();
-            window.clear();
-            fast->update(replay->frameTime);
-            if (picture && !onAHalf(fast->cameraX) && !onAHalf(fast->cameraY)) {
-                ++compared;
-                ASSERT_TRUE(samePixels(plainPicture, test::grabWindow()))
-                    << "frame " << frame << ", camera " << fast->cameraX << ", " << fast->cameraY
-                    << differences(plainPicture, test::grabWindow());
-            }
-            ASSERT_EQ(plain->map, fast->map) << "frame " << frame;
-            ASSERT_EQ(plain->player.body, fast->player.body) << "frame " << frame;
+            const bool picture = frame % 100 == 0 || frame + 1 == total;
+            compared += picture ? 1 : 0;
+            ASSERT_TRUE(paths.frame(run.held, replay->frameTime, picture)) << "frame " << frame;
         }
-    window.setView(window.getDefaultView());
-    EXPECT_TRUE(fast->completed);
-    EXPECT_GT(compared * 200, frame) << compared << " pictures compared in " << frame << " frames";
+    EXPECT_TRUE(paths.fast->completed);
+    EXPECT_GT(compared * 100, frame) << compared << " pictures compared in " << frame << " frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapDrawingReplay, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "level" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(Levels, MapDrawingReplay,
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values("", "-30fps")),
+                         [](const auto& info) {
+                             const std::string rate = std::get<1>(info.param);
+                             return "level" + std::to_string(std::get<0>(info.param) + 1) +
+                                    (rate.empty() ? "_60fps" : "_30fps");
+                         });
+
+// A machine that stutters: frames from 8 to 120 ms, most of them split into several world steps,
+// with the route's keys held. Every picture is the plain one.
+TEST(MapDrawing, UnevenFramesDrawThePlainPicture) {
+    const float frameTimes[] = {8000, 120000, 16667, 45000, 20001, 100000, 9000, 33333, 60000, 19999, 75000};
+    const std::optional<Replay> replay = committedReplay("level2");
+    ASSERT_TRUE(replay);
+    test::TempDir dir;
+    TwoPaths paths(1, replay->frameTime);
+    int frame = 0;
+    for (const ScriptRun& run : replay->script)
+        for (int k = 0; k < run.frames && frame < 400; ++k, ++frame) {
+            const float dt = frameTimes[frame % std::size(frameTimes)];
+            ASSERT_TRUE(paths.frame(run.held, dt, frame % 4 == 0)) << "frame " << frame << ", " << dt << " us";
+        }
+}
+
+// Long frames that end in mid-frame: the world stands from the step where the player died or
+// reached the door, and the frame shows it as the plain drawing does, backdrop and all.
+TEST(MapDrawing, AFrameEndedByADeathOrTheDoorDrawsThePlainPicture) {
+    struct Case {
+        const char* name;
+        char ahead;  // the cell the player walks into
+        int keys;
+        bool Level::*stateOfLevel;
+        bool Player::*stateOfPlayer;
+    };
+    const Case cases[] = {
+        {"death", 'n', 0, nullptr, &Player::dead},
+        {"door", 'z', 3, &Level::completed, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TileMap map = leveltest::roomWithFloor(12, 60, 10);
+        for (int column = 0; column < 60; column += 2) map[3][static_cast<std::size_t>(column)] = 'c';
+        map[9][12] = c.ahead;
+        test::TempDir dir;
+        auto plain = leveltest::runningLevel(map, leveltest::standingOn(9, 10));
+        auto fast = leveltest::runningLevel(map, leveltest::standingOn(9, 10));
+        usePath(*plain, plainPath);
+        LevelDriver driver(*plain, 100000);  // five world steps a frame
+        for (Level* level : {plain.get(), fast.get()}) {
+            level->player.keys = c.keys;
+            level->requiredKeys = 3;
+        }
+        driver.frame(1u << Action::Right);
+        const sf::Image plainPicture = test::grabWindow();
+        window.clear();
+        fast->update(100000);
+        const auto ended = [&](const Level& level) {
+            return c.stateOfLevel ? level.*c.stateOfLevel : level.player.*c.stateOfPlayer;
+        };
+        ASSERT_TRUE(ended(*plain) && ended(*fast));
+        EXPECT_TRUE(samePicture(plainPicture, test::grabWindow(), cameraOf(*fast)));
+        // The frame ended early: a whole frame's walk would have taken the player further.
+        EXPECT_LT(fast->player.body.left, 9 * leveltest::cell + 100000 / 400 * 0.1 * 3);
+    }
+}
+
+// Cameras on half pixels in either direction and both, at each level's busiest view.
+TEST(MapDrawing, HalfPixelCamerasShowNoSeams) {
+    test::TempDir dir;
+    for (int index = 0; index < 3; ++index) {
+        auto plain = bench::busiestLevel(index), fast = bench::busiestLevel(index);
+        const sf::Vector2f base(std::floor(plain->cameraX), std::floor(plain->cameraY));
+        for (const sf::Vector2f fraction : {sf::Vector2f(0.5f, 0), sf::Vector2f(0, 0.5f), sf::Vector2f(0.5f, 0.5f)}) {
+            for (Level* level : {plain.get(), fast.get()}) {
+                level->cameraX = base.x + fraction.x;
+                level->cameraY = base.y + fraction.y;
+            }
+            EXPECT_TRUE(samePicture(drawWith(*plain, plainPath), drawWith(*fast, fastPath), cameraOf(*fast)))
+                << "level " << index + 1;
+        }
+    }
+}
 
 // A small tile set picture: one tile with a solid, a clear and a mixed block, one of an odd size.
 TEST(TileCoverage, ReadsSolidClearAndMixedBlocks) {

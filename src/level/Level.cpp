@@ -111,9 +111,9 @@ void Level::update(float dt) {
 
 void Level::playingFrame(float dt) {
     const bool running = !ui.paused && ui.storyDone;
-    // In a running frame the background is drawn with the map, with nothing in between, so the map
-    // drawing can leave it out where solid tiles cover it.
-    if (running)
+    // In a running frame the map is drawn next, with nothing in between, and the map drawing can
+    // leave out the background where solid tiles cover it.
+    if (running && mapDrawing.batched && mapDrawing.hidesCovered)
         mapDrawing.backgroundPending = true;
     else
         window.draw(backgroundSprite);
