@@ -2,6 +2,8 @@
 // order below (across files C++ leaves it unspecified).
 #include "shell/Globals.h"
 
+#include "shell/DisplayCheck.h"
+
 #include "BuiltinMapRows.inc"
 
 namespace {
@@ -14,6 +16,8 @@ ControlSettings controlSettings;  // constant-initialised: ready before any cons
 std::int32_t volume = 10;
 bool inLevel = false;
 
+// Tried just before the window opens: SFML aborts the process when there is no display.
+const bool displayReached = requireDisplay();
 GameWindow window;
 std::vector<std::string> keyNames = makeKeyNames();
 AssetStore assets;

@@ -77,5 +77,13 @@ play_installed XDG_DATA_HOME="$two"
 check_saves "$two" 10
 play_installed XDG_DATA_HOME="$one"
 check_saves "$one" 33
+# Without a display the launcher ends at once with one line saying so, and status 1, not a crash.
+status=0
+(cd "$elsewhere" && env -u DISPLAY HOME="$home" XDG_DATA_HOME="$one" "$work/bin/quenmoor") >"$work/nodisplay.out" 2>"$work/nodisplay.err" || status=$?
+[[ "$status" == 1 ]] || fail "the launcher without a display ended with $status, not 1"
+[[ "$(wc -l <"$work/nodisplay.err")" == 1 ]] && grep -q 'DISPLAY' "$work/nodisplay.err" ||
+  fail "the launcher without a display printed: $(cat "$work/nodisplay.err")"
+check_saves "$one" 33
+
 echo "install: $asset_files asset files, $icons_checked icons checked$([[ -d "$build/icons" ]] || echo ' (the build makes no icons yet)'), 5 runs through the launcher"
 echo "install: ok"
