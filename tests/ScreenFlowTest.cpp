@@ -63,6 +63,7 @@ protected:
 
 TEST_F(ScreenFlow, PauseContinueRestartAndMainMenu) {
     enterLevel(0);
+    level().ui.storyDone = true;
     level().player.keys = 2;
     level().player.body.left += 500;
 
@@ -95,6 +96,48 @@ TEST_F(ScreenFlow, EscapeOnTheMenuPausesTheLevelAboutToOpen) {
     EXPECT_TRUE(game.levels[0].ui.paused);
     enterLevel(0);
     EXPECT_TRUE(level().ui.paused);
+}
+
+// The story panel hides the pause menu it is drawn over: its plates wait until the panel closes.
+TEST_F(ScreenFlow, PausePlatesUnderTheStoryPanelTakeNoClicks) {
+    enterLevel(0);
+    pressEscape();
+    for (const sf::Vector2i plate : {mainMenuButton, restartButton, continueButton}) click(plate);
+    EXPECT_TRUE(inLevel);
+    EXPECT_TRUE(level().ui.paused);
+    level().ui.storyDone = true;
+    click(mainMenuButton);
+    EXPECT_FALSE(inLevel);
+}
+
+// Losing the focus pauses a level that is playing, as Escape would; nothing unpauses it.
+TEST_F(ScreenFlow, LosingTheFocusPausesAPlayingLevel) {
+    struct Case {
+        const char* state;
+        void (*arrange)(Level&);
+        bool paused;
+    };
+    const Case cases[] = {
+        {"running", [](Level& l) { l.ui.storyDone = true; }, true},
+        {"story", [](Level&) {}, true},
+        {"dead", [](Level& l) { l.player.dead = true; }, false},
+        {"completed", [](Level& l) { l.completed = true; }, false},
+    };
+    sf::Event lost, gained;
+    lost.type = sf::Event::LostFocus;
+    gained.type = sf::Event::GainedFocus;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        enterLevel(0);
+        c.arrange(level());
+        game.route(lost);
+        game.route(gained);
+        EXPECT_EQ(level().ui.paused, c.paused);
+        level().player.dead = level().completed = level().ui.paused = false;
+        inLevel = false;
+    }
+    game.route(lost);  // on the menu: the level about to open is left as it is
+    EXPECT_FALSE(game.levels[0].ui.paused);
 }
 
 TEST_F(ScreenFlow, EscapeWhileDeadDoesNothing) {

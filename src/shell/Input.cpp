@@ -13,7 +13,8 @@ public:
     bool keyDown(int code) const override {
         // A damaged settings file can hold any number; SFML must only see real key codes.
         if (code < 0 || code >= sf::Keyboard::KeyCount) return false;
-        return sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(code));
+        // SFML reads the whole keyboard: keys typed into another program must not count.
+        return window.hasFocus() && sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(code));
     }
     bool leftButtonDown() const override { return sf::Mouse::isButtonPressed(sf::Mouse::Left); }
     sf::Vector2i mousePosition() const override { return sf::Mouse::getPosition(window); }

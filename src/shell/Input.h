@@ -16,7 +16,7 @@ public:
 // Answers from the given source from now on; nullptr goes back to the real keyboard and mouse.
 void use(const Source* source);
 
-bool keyDown(int code);  // false for a code that names no key
+bool keyDown(int code);  // false for a code that names no key, and while the window lacks the focus
 bool leftButtonDown();
 sf::Vector2i mousePosition();
 

@@ -9,6 +9,9 @@
 void Game::route(const sf::Event& event) {
     // Escape pauses the current level whatever the event and whatever the screen, but not a dead player.
     if (input::keyDown(sf::Keyboard::Escape) && !current().isDead()) current().ui.paused = true;
+    // A player who turns to another window finds the level paused where it was.
+    if (event.type == sf::Event::LostFocus && inLevel && !current().isDead() && !current().completed)
+        current().ui.paused = true;
     if (event.type == sf::Event::KeyPressed && menu.screen == MenuScreen::Options) {
         std::cout << event.key.code << std::flush;
         if (event.key.code != sf::Keyboard::Unknown) menu.setKey(event.key.code);
@@ -48,6 +51,8 @@ void Game::clickMenu() {
 
 void Game::clickPause() {
     Level& level = current();
+    // The story panel is drawn over the pause menu: its plates take clicks only once it has closed.
+    if (!level.ui.storyDone) return;
     switch (level.ui.pauseMenuClick()) {
         case 2:  // Continue
             level.ui.paused = false;

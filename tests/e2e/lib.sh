@@ -61,6 +61,15 @@ game_window() { window_id=$(xdotool search --name '^New Title$' 2>/dev/null | he
 # Something has been presented: the screen is no longer all black.
 screen_drawn() { [[ $(xwd -root -silent | convert xwd:- -format '%[fx:mean>0.02]' info:) == 1 ]]; }
 
+# Keys count only while the game's window has the focus. A bare X server has no window manager to
+# hand it over, so a test gives it explicitly, and waits until the server says it is given.
+focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
+give_focus() {
+  local id=$1
+  poll 30 eval '[[ "$(focused_window)" == "$id" ]] || { xdotool windowfocus "$id" 2>/dev/null; false; }' ||
+    fail "window $id never got the focus (the focus is on $(focused_window))"
+}
+
 # Starts a command in a folder (the game, or its launcher) and waits for the game's window; sets
 # game_pid and window_id. Then waits for the first drawn frame, unless the second word is "blank"
 # (a game without its art draws a black screen), in which case it only lets the game settle.
@@ -76,6 +85,7 @@ launch() {
     ((SECONDS < deadline)) || fail "no window named 'New Title' appeared"
     sleep 0.05
   done
+  give_focus "$window_id"
   if [[ "$wait" == blank ]]; then
     sleep 2
   else
