@@ -1,7 +1,9 @@
 // The menu's layout, its clicks, key rebinding, the volume bar and what each screen draws, on the
 // real window (1920 x 1080 under the test X server).
+#include "LevelFixtures.h"
 #include "level/Level.h"
 #include "menu/Menu.h"
+#include "shell/Game.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,6 +78,14 @@ protected:
         window.clear();
         menu.update(levels);
         return test::grabWindow();
+    }
+    // A press over a key box, then a frame with the button up: the next press picks again.
+    void pressAt(sf::Vector2i mouse) {
+        input.mouse = mouse;
+        input.leftButton = true;
+        menu.selectKeyBox();
+        input.leftButton = false;
+        drawn();
     }
 };
 
@@ -177,6 +188,7 @@ TEST_F(MenuTest, PlatesAndLevelButtonsAreHitWithClosedEdges) {
         {MenuScreen::Levels, {800, 540}, -1, MenuScreen::Levels, false},  // level 3 is locked
         {MenuScreen::Options, {200, 540}, -1, MenuScreen::Options, false},
     };
+    menu.buttonSound.setBuffer(leveltest::probeBuffer());  // the click itself may end before it is looked at
     for (const auto& click : clicks) {
         SCOPED_TRACE(testing::Message() << "screen " << click.screen << " at " << click.mouse.x << "," << click.mouse.y);
         menu.screen = click.screen;
@@ -255,8 +267,7 @@ TEST_F(MenuTest, KeyBoxesSelectCancelAndBind) {
     menu.setKey(sf::Keyboard::Q);  // nothing waits: nothing changes
     EXPECT_TRUE(sameControls(controlSettings, before));
 
-    input.mouse = centreOf(menu.keyBoxes[1][2].getGlobalBounds());
-    menu.selectKeyBox();
+    pressAt(centreOf(menu.keyBoxes[1][2].getGlobalBounds()));
     EXPECT_TRUE(menu.waitingForKey);
     EXPECT_EQ(menu.selectedColumn, 1);
     EXPECT_EQ(menu.selectedRow, 2);
@@ -264,8 +275,7 @@ TEST_F(MenuTest, KeyBoxesSelectCancelAndBind) {
     EXPECT_EQ(menu.controlsTexts[2][3].getString(), "|");
     EXPECT_EQ(menu.controlsTexts[1][3].getString(), "D");
 
-    input.mouse = centreOf(menu.keyBoxes[0][0].getGlobalBounds());  // another box cancels the wait
-    menu.selectKeyBox();
+    pressAt(centreOf(menu.keyBoxes[0][0].getGlobalBounds()));  // another box cancels the wait
     EXPECT_FALSE(menu.waitingForKey);
     EXPECT_EQ(menu.selectedColumn, -1);
     EXPECT_EQ(menu.selectedRow, -1);
@@ -273,8 +283,7 @@ TEST_F(MenuTest, KeyBoxesSelectCancelAndBind) {
     EXPECT_TRUE(sameControls(controlSettings, before));
 
     for (int slot = 0; slot < 2; ++slot) {  // W on both Jump slots
-        input.mouse = centreOf(menu.keyBoxes[slot][0].getGlobalBounds());
-        menu.selectKeyBox();
+        pressAt(centreOf(menu.keyBoxes[slot][0].getGlobalBounds()));
         menu.setKey(sf::Keyboard::W);
         EXPECT_FALSE(menu.waitingForKey);
     }
@@ -285,8 +294,7 @@ TEST_F(MenuTest, KeyBoxesSelectCancelAndBind) {
     EXPECT_EQ(menu.controlsTexts[2][1].getString(), "W");
     EXPECT_EQ(menu.controlsTexts[2][3].getString(), "Right");
 
-    input.mouse = {960, 20};  // over no box
-    menu.selectKeyBox();
+    pressAt({960, 20});  // over no box
     EXPECT_FALSE(menu.waitingForKey);
 }
 
@@ -313,6 +321,7 @@ TEST_F(MenuTest, ResetSettingsRestoresDefaultsButNotTheSoundVolume) {
     ASSERT_EQ(volume, 70);
 
     input.mouse = {256, 1005};  // "Reset Settings"
+    menu.buttonSound.setBuffer(leveltest::probeBuffer());  // still playing when looked at
     EXPECT_EQ(menu.handleClick(levels), -1);
     EXPECT_TRUE(sameControls(controlSettings, ControlSettings()));
     EXPECT_EQ(volume, 10);
@@ -325,6 +334,120 @@ TEST_F(MenuTest, ResetSettingsRestoresDefaultsButNotTheSoundVolume) {
     EXPECT_EQ(menu.screen, MenuScreen::Options);
     menu.applyVolume();
     EXPECT_NEAR(menu.buttonSound.getVolume(), 10, 0.01);
+}
+
+// Presses as the screen flow hands them on: the menu sees every event while the left button is
+// held, and a hand moves the mouse a little between pressing and releasing it.
+class MenuPresses : public ::testing::Test {
+protected:
+    GlobalsGuard guard;
+    test::TempDir dir;
+    test::ScriptedInput in;
+    Game game;
+    Menu& menu = game.menu;
+
+    static sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2i at) {
+        sf::Event event;
+        event.type = type;
+        if (type == sf::Event::MouseMoved)
+            event.mouseMove = {at.x, at.y};
+        else
+            event.mouseButton = {sf::Mouse::Left, at.x, at.y};
+        return event;
+    }
+    void down(sf::Vector2i at) {
+        in.mouse = at;
+        in.leftButton = true;
+        game.route(mouseEvent(sf::Event::MouseButtonPressed, at));
+    }
+    void moveTo(sf::Vector2i at) {
+        in.mouse = at;
+        game.route(mouseEvent(sf::Event::MouseMoved, at));
+    }
+    // Up, and a frame of the game passes.
+    void up() {
+        in.leftButton = false;
+        game.route(mouseEvent(sf::Event::MouseButtonReleased, in.mouse));
+        game.pass(16667.f);
+    }
+    // Down on the first point, through the others with the button held, and up.
+    void press(const std::vector<sf::Vector2i>& path) {
+        down(path.front());
+        for (std::size_t i = 1; i < path.size(); ++i) moveTo(path[i]);
+        up();
+    }
+    sf::Vector2i boxCentre(int slot, int action) const {
+        return centreOf(menu.keyBoxes[slot][action].getGlobalBounds());
+    }
+};
+
+// Options on the main screen covers the top of the Left / primary box of the options screen.
+TEST_F(MenuPresses, ThePressThatOpensTheOptionsPicksNoKeyBox) {
+    const sf::Vector2i topOfOptions{960, 630};
+    ASSERT_TRUE(menu.keyBoxes[Slot::Primary][Action::Left].getGlobalBounds().contains(960, 630));
+    press({topOfOptions, {961, 630}});
+    EXPECT_EQ(menu.screen, MenuScreen::Options);
+    EXPECT_FALSE(menu.waitingForKey);
+
+    in.keys.insert(sf::Keyboard::Escape);
+    testing::internal::CaptureStdout();
+    sf::Event escape;
+    escape.type = sf::Event::KeyPressed;
+    escape.key = {sf::Keyboard::Escape, false, false, false, false};
+    game.route(escape);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "36");
+    EXPECT_TRUE(sameControls(controlSettings, ControlSettings())) << "Escape bound nothing";
+}
+
+// Each press picks or cancels once, however the mouse moves while the button is held.
+TEST_F(MenuPresses, APressPicksOrCancelsAKeyBoxOnce) {
+    press({{960, 655}});  // Options
+    ASSERT_EQ(menu.screen, MenuScreen::Options);
+    const sf::Vector2i rightSecondary = boxCentre(Slot::Secondary, Action::Right);
+    const sf::Vector2i jumpPrimary = boxCentre(Slot::Primary, Action::Jump);
+    const sf::Vector2i leftPrimary = boxCentre(Slot::Primary, Action::Left);
+    const sf::Vector2i besideTheTable{960, 420};
+    const struct {
+        const char* press;
+        std::vector<sf::Vector2i> path;
+        int slot, action;  // the box waiting afterwards, -1 none
+    } presses[] = {
+        {"on Right / secondary, moving a pixel", {rightSecondary, rightSecondary + sf::Vector2i(1, 0)},
+         Slot::Secondary, Action::Right},
+        {"on Jump / primary, moving on to Left / primary", {jumpPrimary, leftPrimary}, -1, -1},
+        {"beside the table, dragged across two boxes", {besideTheTable, jumpPrimary, leftPrimary},
+         Slot::Primary, Action::Jump},
+        {"on Jump / primary, moving a pixel", {jumpPrimary, jumpPrimary + sf::Vector2i(1, 0)}, -1, -1},
+        {"a still press on Left / primary", {leftPrimary}, Slot::Primary, Action::Left},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.press);
+        press(p.path);
+        EXPECT_EQ(menu.waitingForKey, p.slot != -1);
+        EXPECT_EQ(menu.selectedColumn, p.slot);
+        EXPECT_EQ(menu.selectedRow, p.action);
+    }
+}
+
+// The volume follows the held button on every event, also in a press that has picked a box.
+TEST_F(MenuPresses, TheVolumeFollowsAHeldDrag) {
+    press({{960, 655}});  // Options
+    const int left = static_cast<int>(menu.volumeArea.left);
+    const int y = static_cast<int>(1080 / 3.857);
+    down(boxCentre(Slot::Primary, Action::Crouch));
+    ASSERT_TRUE(menu.waitingForKey);
+    const struct {
+        int x, volume;
+    } drags[] = {{left + 40, 10}, {left + 201, 50}, {left + 400, 100}, {left + 401, 100}, {left, 0}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.x - left);
+        moveTo({drag.x, y});
+        EXPECT_EQ(volume, drag.volume);
+        EXPECT_FLOAT_EQ(menu.musicSound.getVolume(), static_cast<float>(drag.volume));
+        EXPECT_FLOAT_EQ(game.levels[1].themeSound.getVolume(), static_cast<float>(drag.volume));
+    }
+    up();
+    EXPECT_TRUE(menu.waitingForKey) << "the drag cancelled nothing";
 }
 
 // Pictures: a plate turns dark red only under the mouse, locked levels show the lock, stars show the rating.
@@ -377,6 +500,17 @@ TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
     };
     EXPECT_LT(pixelUnder({200, 460}, 110).r, image.getPixel(110, 460).r);  // an open level lights up
     EXPECT_EQ(pixelUnder({800, 460}, 710), image.getPixel(710, 460));      // a locked one never does
+
+    // Each button gets its own number, placed on the button's centre: drawing only the first
+    // buttons leaves the one number text as the last of them set it.
+    for (int count = 1; count <= 3; ++count) {
+        SCOPED_TRACE(count);
+        menu.levelCount = count;
+        drawn();
+        EXPECT_EQ(std::string(menu.levelNumberText.getString()), std::to_string(count));
+        EXPECT_FLOAT_EQ(menu.levelNumberText.getPosition().x, 200.f + 300 * (count - 1));
+        EXPECT_FLOAT_EQ(menu.levelNumberText.getPosition().y, 540);
+    }
 }
 
 // "Quit" closes the one window every test draws into, so a child copy of this binary clicks it.
@@ -384,6 +518,7 @@ TEST(MenuQuit, PlaysTheClickAndClosesTheWindow) {
     if (std::getenv("QUENMOOR_MENU_QUIT_CHILD")) {
         test::ScriptedInput input;
         Menu menu;
+        menu.buttonSound.setBuffer(leveltest::probeBuffer());  // the click outlasts the window's closing
         menu.musicSound.play();
         input.mouse = {960, 835};
         EXPECT_EQ(menu.handleClick(nullptr), -1);

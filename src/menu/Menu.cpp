@@ -207,6 +207,8 @@ void Menu::setUpStarSprite() {
 }
 
 void Menu::update(Level* levels) {
+    // A press ends with the first frame that finds the button up, so the next one picks a key box again.
+    if (!input::leftButtonDown()) pressUsed = false;
     const sf::SoundSource::Status music = musicSound.getStatus();
     // The music does not loop: this restarts it once it ends and resumes it after a click paused it.
     if (music == sf::SoundSource::Stopped || music == sf::SoundSource::Paused) musicSound.play();

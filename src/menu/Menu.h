@@ -93,4 +93,9 @@ private:
     float tableLeft() const;
     float volumeBarLeft() const;  // X0: the bar's left end
     void placeVolumeMarks();      // knob and fill at the current volume
+    void pressButton();
+
+    // The held left button has already selected or cancelled a key box, or hit a button; it picks
+    // no key box until a frame finds it released.
+    bool pressUsed = false;
 };

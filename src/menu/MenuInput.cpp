@@ -16,12 +16,12 @@ int Menu::handleClick(Level* levels) {
     const sf::Vector2i mouse = input::mousePosition();
     if (screen == MenuScreen::Main) return mainScreenClick(mouse);
     if (placeButton(mainMenuButtonPoint(), mouse)) {
-        buttonSound.play();
+        pressButton();
         screen = MenuScreen::Main;
         return -1;
     }
     if (screen == MenuScreen::Options && placeButton(resetButtonPoint(), mouse)) {
-        buttonSound.play();
+        pressButton();
         resetSettings();
         return -1;
     }
@@ -32,7 +32,7 @@ int Menu::handleClick(Level* levels) {
 int Menu::mainScreenClick(sf::Vector2i mouse) {
     for (int k = 1; k <= 3; ++k) {
         if (!placeButton(mainButtonPoint(k), mouse)) continue;
-        buttonSound.play();
+        pressButton();
         musicSound.pause();
         if (k == quitButton)
             window.close();
@@ -48,7 +48,7 @@ int Menu::levelClick(const Level* levels, sf::Vector2i mouse) {
     for (int i = 0; i < levelCount; ++i) {
         levelButtonSprite.setPosition(levelButtonCentre(i));
         if (isUnlocked(levels, i) && isHovered(levelButtonSprite.getGlobalBounds(), mouse.x, mouse.y)) {
-            buttonSound.play();
+            pressButton();
             musicSound.pause();
             return i;
         }
@@ -56,7 +56,9 @@ int Menu::levelClick(const Level* levels, sf::Vector2i mouse) {
     return -1;
 }
 
+// Called for every event while the button is held: one press selects or cancels once at most.
 void Menu::selectKeyBox() {
+    if (pressUsed) return;
     const sf::Vector2i mouse = input::mousePosition();
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 4; ++r) {
@@ -65,8 +67,16 @@ void Menu::selectKeyBox() {
             waitingForKey = !waitingForKey;
             selectedColumn = waitingForKey ? c : -1;
             selectedRow = waitingForKey ? r : -1;
+            pressUsed = true;
             return;
         }
+}
+
+// The press that hit a button may have changed the screen under the mouse: it selects no key box
+// there, whatever lies where the button was.
+void Menu::pressButton() {
+    buttonSound.play();
+    pressUsed = true;
 }
 
 void Menu::setKey(int code) {
