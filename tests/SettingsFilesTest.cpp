@@ -1,7 +1,9 @@
 #include "menu/SettingsFiles.h"
 #include "shell/Globals.h"
+#include "shell/SaveFile.h"
 #include "support/TestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,6 +15,12 @@ std::string keyBytes(const std::vector<int>& keys) {
     std::string bytes;
     for (int key : keys) bytes += test::int32Bytes(key);
     return bytes;
+}
+
+namespace fs = std::filesystem;
+
+std::string couldNotSave(const std::string& file, const std::string& reason) {
+    return "quenmoor: could not save " + file + ": " + reason + "\n";
 }
 
 std::vector<int> loadedKeys() {
@@ -127,6 +135,84 @@ TEST_F(SettingsFiles, AnInterruptedSaveKeepsTheOldFileWhole) {
     volume = 90;
     saveVolume();
     EXPECT_EQ(test::readFile("Saves/Volume.dat"), test::int32Bytes(20));
+}
+
+TEST_F(SettingsFiles, ASuccessfulSaveSaysNothingAndLeavesNoTemporaryFile) {
+    testing::internal::CaptureStderr();
+    saveControls();
+    saveVolume();  // a new file
+    volume = 60;
+    saveVolume();  // over an old one
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(test::readFile("Saves/Volume.dat"), test::int32Bytes(60));
+    EXPECT_EQ(test::readFile("Saves/Controls.dat"), keyBytes(defaultKeys));
+    EXPECT_FALSE(fs::exists("Saves/Volume.dat.tmp"));
+    EXPECT_FALSE(fs::exists("Saves/Controls.dat.tmp"));
+}
+
+// Root may write any file; a file without its owner's write bit is kept for root and everyone else.
+TEST_F(SettingsFiles, AReadOnlyFileIsKeptAndTheFailureReported) {
+    struct Case {
+        const char* file;
+        std::function<void()> save;
+        fs::perms mode;
+    };
+    const Case cases[] = {
+        {"Saves/Volume.dat", saveVolume, fs::perms::owner_read},
+        {"Saves/Controls.dat", saveControls, fs::perms::owner_read | fs::perms::group_all | fs::perms::others_all},
+        {"Saves/Level1.dat", [] { const int stars = 3; writeSaveFile("Saves/Level1.dat", &stars, sizeof stars); },
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+    };
+    volume = 55;
+    controlSettings.controls[Action::Jump][Slot::Primary] = 73;
+    for (const Case& c : cases) {
+        test::writeFile(c.file, "kept by the player");
+        fs::permissions(c.file, c.mode);
+        testing::internal::CaptureStderr();
+        c.save();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), couldNotSave(c.file, "Permission denied")) << c.file;
+        EXPECT_EQ(test::readFile(c.file), "kept by the player") << c.file;
+        EXPECT_EQ(fs::status(c.file).permissions(), c.mode) << c.file;
+        EXPECT_FALSE(fs::exists(std::string(c.file) + ".tmp")) << c.file;
+    }
+}
+
+// Each case starts from Saves/ holding an old Volume.dat of 20, then blocks one step of the save.
+TEST_F(SettingsFiles, AFailedSaveNamesTheFileAndTheReasonAndKeepsWhatWasThere) {
+    struct Case {
+        const char* name;
+        std::function<void()> block;
+        const char* reason;
+        std::function<bool()> untouched;
+    };
+    const Case cases[] = {
+        {"a folder where the temporary file goes", [] { fs::create_directories("Saves/Volume.dat.tmp/inside"); },
+         "Is a directory", [] { return test::readFile("Saves/Volume.dat") == test::int32Bytes(20); }},
+        {"a folder where the file goes",
+         [] {
+             fs::remove("Saves/Volume.dat");
+             fs::create_directories("Saves/Volume.dat/inside");
+         },
+         "Is a directory", [] { return fs::is_directory("Saves/Volume.dat/inside"); }},
+        {"a plain file where the Saves folder goes",
+         [] {
+             fs::remove_all("Saves");
+             test::writeFile("Saves", "not a folder");
+         },
+         "Not a directory", [] { return test::readFile("Saves") == "not a folder"; }},
+    };
+    volume = 90;
+    for (const Case& c : cases) {
+        fs::remove_all("Saves");
+        fs::create_directory("Saves");
+        test::writeFile("Saves/Volume.dat", test::int32Bytes(20));
+        c.block();
+        testing::internal::CaptureStderr();
+        saveVolume();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), couldNotSave("Saves/Volume.dat", c.reason)) << c.name;
+        EXPECT_TRUE(c.untouched()) << c.name;
+        EXPECT_FALSE(fs::is_regular_file("Saves/Volume.dat.tmp")) << c.name;
+    }
 }
 
 }  // namespace

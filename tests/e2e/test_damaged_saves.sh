@@ -2,10 +2,11 @@
 # Damaged save files at start-up: for each kind of damage, all five files (Controls.dat,
 # Volume.dat, Level0..2.dat) are damaged alike; the game starts, shows Options, the levels screen
 # and a level, quits on a close request with exit code 0, and leaves whole settings files (64 and
-# 4 bytes, the volume 0..100) while never touching the progress files.
+# 4 bytes, the volume 0..100) while never touching the progress files. A settings file the game may
+# not write (no write permission for its owner) is left as it is, and reported on standard error.
 # As root, file modes do not stop reading; the unreadable and read-only cases then run the game as
 # the user nobody (setpriv), so that the files really cannot be opened. Without that they run as
-# root and only show that such a file is replaced whole.
+# root, where the game reads them but still leaves them alone.
 #   QUENMOOR_DAMAGE_KINDS   some of the kinds below, to run only those; QUENMOOR_DAMAGE_SEED
 source "$(dirname "$0")/lib.sh"
 
@@ -63,7 +64,7 @@ expected_volume() {
     huge) echo 100 ;;
     negative) echo 0 ;;
     random) python3 -c "import struct, sys; print(min(max(struct.unpack('<i', open(sys.argv[1], 'rb').read())[0], 0), 100))" "$input" ;;
-    unreadable | read-only) if ((modes_hold)); then echo 10; else echo 77; fi ;;
+    unreadable | read-only) echo 77 ;;  # a file the game may not write is left as it is
   esac
 }
 
@@ -74,7 +75,7 @@ expected_controls() {
     short) echo "1 2 3 4 5 6 7 8 9 22 0 71 3 72 37 2" ;;
     long) echo "73 74 1 2 3 4 5 6 57 22 0 71 3 72 37 2" ;;
     random | huge | negative) int32s "$input" ;;  # key codes are kept as read, whatever they are
-    unreadable | read-only) if ((modes_hold)); then echo "$defaults"; else int32s "$input"; fi ;;
+    unreadable | read-only) int32s "$input" ;;
   esac
 }
 
@@ -106,6 +107,12 @@ for kind in "${kinds[@]}"; do
   look_around
   close_game
   [[ "$exit_code" == 0 ]] || fail "$kind: exit code $exit_code"
+  if [[ "$kind" == unreadable || "$kind" == read-only ]]; then
+    for name in Controls Volume; do
+      grep -qx "quenmoor: could not save Saves/$name.dat: Permission denied" "$work/stderr" ||
+        fail "$kind: the kept $name.dat was not reported on standard error"
+    done
+  fi
 
   saves="$folder/Saves"
   for name in "${files[@]}"; do
