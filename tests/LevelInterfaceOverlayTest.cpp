@@ -103,9 +103,14 @@ TEST_F(LevelInterfaceOverlayTest, CompletionLightsEarnedStarsFromTheLeft) {
             const sf::Color dim = uitest::tinted(under, {185, 185, 185});
             EXPECT_TRUE(uitest::near(image.getPixel(x, 540), c.lit[i] ? starCentre : dim)) << "star " << i;
         }
-        for (int i = 0; i < 3; ++i)
-            expectPlate(image, {490.f + 320 * i, 711, 300, 90}, {1.5f, 1.5f},
-                        i == 1 ? highlight : sf::Color(160, 80, 0));
+        for (int i = 0; i < 3; ++i) {
+            const sf::FloatRect plate(490.f + 320 * i, 711, 300, 90);
+            expectPlate(image, plate, {1.5f, 1.5f}, i == 1 ? highlight : sf::Color(160, 80, 0));
+            // Each label stands on its own plate ("To Main menu" is a little wider than it).
+            const sf::FloatRect label = ui.completionButtonTexts[i].getGlobalBounds();
+            EXPECT_TRUE(plate.contains(label.left + label.width / 2, label.top + label.height / 2))
+                << std::string(ui.completionButtonTexts[i].getString()) << " at " << label.left << "," << label.top;
+        }
         expectRedText(image, ui.completionTitle);
     }
     // The panel covers the middle half of the window, tinted brown.

@@ -77,9 +77,15 @@ TEST_F(LevelInterfaceTest, StartsWithEmptyTextsAndTheStoryClockAt100) {
         EXPECT_FLOAT_EQ(ui.storyTexts[i].getOrigin().y, whole.getLocalBounds().height / 2);
         EXPECT_EQ(ui.storyTexts[i].getPosition(), sf::Vector2f(960, 540));
     }
-    EXPECT_EQ(ui.storyStrings[2],
-              "Slowly you are getting used\nto this castle,\nBut nevertheless,\nbe careful as even\nsmall "
-              "mistake\ncan lead to your death...");
+    const char* const introductions[3] = {
+        "You entered ruins of an old castle,\nseeking for treasures,\nwanting to uncover mysteries of this "
+        "castle.\nBut will you survive?",
+        "Castle appeared to be much more\ndangerous than you expected.\nBut you decided not to give up\nand "
+        "continue your journey.",
+        "Slowly you are getting used\nto this castle,\nBut nevertheless,\nbe careful as even\nsmall "
+        "mistake\ncan lead to your death...",
+    };
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ui.storyStrings[i], introductions[i]) << "level index " << i;
 }
 
 struct Layout {
@@ -221,6 +227,11 @@ TEST_F(LevelInterfaceTest, DeathScreenNamesWhatItsButtonDoes) {
         EXPECT_EQ(level.ui.deathTexts[0].getPosition(), sf::Vector2f(960, 440));
         EXPECT_EQ(level.ui.deathTexts[1].getPosition(), sf::Vector2f(960, 765));
     }
+    // Black on red, unlike the pause labels, under a red title outlined in black.
+    EXPECT_EQ(level.ui.deathTexts[1].getFillColor(), sf::Color::Black);
+    EXPECT_EQ(level.ui.deathTexts[1].getOutlineColor(), sf::Color::Red);
+    EXPECT_EQ(level.ui.deathTexts[0].getFillColor(), sf::Color::Red);
+    EXPECT_EQ(level.ui.deathTexts[0].getOutlineColor(), sf::Color::Black);
 }
 
 }  // namespace

@@ -57,23 +57,50 @@ TEST(PlayerBody, WalkingIntoAWallStopsAtItsEdgeWhateverItsHeight) {
         const char* name;
         int wallColumn;
         int wallRows;
-        Actions held;
+        Script script;
         float left;
+        int roofFrom = -1;  // a roof on the wall's top from this column: a tunnel as high as the wall
+        bool crouched = false;
     } cases[] = {
-        {"one cell, on the right", 6, 1, right, 6 * cell - 100.8f},
-        {"two cells, on the right", 6, 2, right, 6 * cell - 100.8f},
-        {"one cell, on the left", 1, 1, left, 2 * cell},
-        {"two cells, on the left", 1, 2, left, 2 * cell},
+        {"one cell, on the right", 6, 1, {{30, right}}, 6 * cell - 100.8f},
+        {"two cells, on the right", 6, 2, {{30, right}}, 6 * cell - 100.8f},
+        {"one cell, on the left", 1, 1, {{30, left}}, 2 * cell},
+        {"two cells, on the left", 1, 2, {{30, left}}, 2 * cell},
+        // 96 pixels high: Crouch let go under the roof keeps the crouch to the tunnel's end.
+        {"end of a low tunnel, Crouch let go inside", 9, 2, {{20, crouch | right}, {20, right}}, 9 * cell - 100.8f,
+         6, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TileMap map = roomWithFloor(6, 10, 5);
         for (int k = 1; k <= c.wallRows; ++k) map[static_cast<std::size_t>(5 - k)][static_cast<std::size_t>(c.wallColumn)] = 'a';
+        if (c.roofFrom >= 0)
+            for (int column = c.roofFrom; column <= c.wallColumn; ++column)
+                map[static_cast<std::size_t>(4 - c.wallRows)][static_cast<std::size_t>(column)] = 'a';
         auto level = runningLevel(map, standingOn(3, 5));
         LevelDriver driver(*level, frame60);
-        driver.play({{30, c.held}});
+        driver.play(c.script);
         EXPECT_FLOAT_EQ(level->player.body.left, c.left);
         EXPECT_EQ(level->player.body.top + level->player.body.height, 5 * cell);
+        EXPECT_EQ(level->player.crouching, c.crouched);
+    }
+
+    // Already in a wall two cells thick, the body is set again by each solid cell it covers and the
+    // last one in row-major order decides: pushed left it comes out past the right column, pushed
+    // right it stops short of that column, still inside the left one.
+    TileMap thick = roomWithFloor(6, 10, 5);
+    thick[4].replace(3, 2, "aa");
+    auto level = runningLevel(thick, standingOn(3, 5));  // over columns 3 to 5
+    const struct {
+        const char* name;
+        float velocityX, left;
+    } pushes[] = {{"pushed left", -0.1f, 5 * cell}, {"pushed right", 0.1f, 4 * cell - 100.8f}};
+    for (const auto& push : pushes) {
+        SCOPED_TRACE(push.name);
+        level->player.body.left = 3 * cell;
+        level->player.velocityX = push.velocityX;
+        level->player.collide(0);
+        EXPECT_FLOAT_EQ(level->player.body.left, push.left);
     }
 }
 
