@@ -207,6 +207,17 @@ TEST(AssetContract, WholeImagesHaveTheSizesTheirPlacementsNeed) {
     EXPECT_EQ(frame.getSize(), heart.getSize()) << "the frame is drawn exactly over the heart";
 }
 
+// The panel image is also stretched whole over the window as the death tint, whose colour keeps
+// only red: full red and alpha on every texel make that tint even, with no frame round the window.
+TEST(AssetContract, PanelTintsTheWindowEvenly) {
+    const sf::Image panel = loadArt(Tex::Panel);
+    for (unsigned y = 0; y < panel.getSize().y; ++y)
+        for (unsigned x = 0; x < panel.getSize().x; ++x) {
+            const sf::Color texel = panel.getPixel(x, y);
+            ASSERT_TRUE(texel.r == 255 && texel.a == 255) << "at " << x << "," << y;
+        }
+}
+
 // A sound as the generator writes it: 16-bit mono samples.
 struct Sound {
     unsigned sampleRate = 0;

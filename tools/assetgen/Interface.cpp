@@ -42,12 +42,23 @@ const std::vector<std::string> padlock = {
     ".kGGGGGkGGGGgk.", ".kGGGGGkGGGGgk.", ".kGGGGGGGGGGgk.", ".kgggggggggggk.", ".kkkkkkkkkkkkk.",
 };
 
+// The plate's colours all keep red at full. The death tint is this whole image stretched over the
+// window, and its colour keeps only the red channel, so a full red channel tints the window evenly
+// with no trace of the plate's frame; the plate lit under the mouse (tinted dark red) also comes out
+// as light as that tint allows. The frame and the grain live in green and blue alone: a brass rim
+// round pale limewashed planks, light enough for black labels and plain enough for red ones.
+namespace plate {
+const sf::Color seam(255, 128, 72), rimDark(255, 164, 80), rim(255, 198, 104), rimLight(255, 232, 160);
+const sf::Color plankLine(255, 208, 160), grain(255, 226, 184), face(255, 238, 204), rivet(255, 250, 226);
+const pal::Ramp brass{rimDark, rim, rimLight, rivet};
+}  // namespace plate
+
 void paintPlanksInside(Canvas& c, sf::IntRect area) {
     for (int y = area.top; y < area.top + area.height; ++y) {
-        const int plank = (y - area.top) / 9, inPlank = (y - area.top) % 9;
+        const int plank = (y - area.top) / 12, inPlank = (y - area.top) % 12;
         for (int x = area.left; x < area.left + area.width; ++x) {
-            sf::Color tone = inPlank == 0 ? pal::ink : (inPlank == 1 ? pal::wood1 : pal::wood0);
-            if (inPlank > 2 && hashOf(x / 6 + plank * 37, y, 61) % 9 == 0) tone = pal::wood1;
+            sf::Color tone = inPlank == 11 ? plate::plankLine : plate::face;
+            if (inPlank > 0 && inPlank < 10 && hashOf(x / 7 + plank * 37, y, 61) % 11 == 0) tone = plate::grain;
             c.plot(x, y, tone);
         }
     }
@@ -57,15 +68,16 @@ void paintPlanksInside(Canvas& c, sf::IntRect area) {
 
 namespace art {
 
-// background.png: a dark wooden plate in a light stone border; the red labels sit on it.
+// background.png: pale planks in a brass rim; the red and black labels sit on it, and the same
+// image, tinted, makes the completion panel and the death tint.
 Canvas buttonPlate() {
     Canvas c(200, 60);
-    paintBlock(c, {0, 0, 200, 60}, {pal::stone2, pal::stone3, pal::stone4, pal::white}, pal::ink);
-    c.fillRect(5, 5, 190, 50, pal::ink);
+    paintBlock(c, {0, 0, 200, 60}, plate::brass, plate::seam);
+    c.fillRect(5, 5, 190, 50, plate::seam);
     paintPlanksInside(c, {6, 6, 188, 48});
-    for (sf::Vector2i rivet : {sf::Vector2i{2, 2}, {196, 2}, {2, 56}, {196, 56}}) {
-        c.fillRect(rivet.x, rivet.y, 2, 2, pal::gold1);
-        c.plot(rivet.x, rivet.y, pal::pale);
+    for (sf::Vector2i corner : {sf::Vector2i{2, 2}, {196, 2}, {2, 56}, {196, 56}}) {
+        c.fillRect(corner.x, corner.y, 2, 2, plate::rimDark);
+        c.plot(corner.x, corner.y, plate::rivet);
     }
     return c;
 }
@@ -95,12 +107,13 @@ Canvas heart() {
     return c;
 }
 
-// Star.png: the star fills (6, 6, 20, 22) with its centre at (16, 17).
+// Star.png: the star fills (6, 6, 20, 22) with its centre at (16, 17). An unearned star is drawn as
+// a faint shadow of this shape, so the arms are kept broad enough for that shadow to read.
 Canvas star() {
     Sketch s(32, 32);
     std::vector<sf::Vector2f> points;
     for (int i = 0; i < 10; ++i) {
-        const float angle = -pi / 2.0f + i * pi / 5.0f, radius = i % 2 ? 4.2f : 10.2f;
+        const float angle = -pi / 2.0f + i * pi / 5.0f, radius = i % 2 ? 5.0f : 10.2f;
         points.push_back({16.0f + radius * std::cos(angle), 17.2f + radius * std::sin(angle)});
     }
     s.polygon(points, 1);
@@ -110,11 +123,13 @@ Canvas star() {
     return c;
 }
 
-// buttons_4x.png: a pale bevelled stone square at (4, 4, 59, 59); the menu tints it dark red.
+// buttons_4x.png: a pale bevelled stone square at (4, 4, 59, 59); the menu tints it dark red, so
+// only its red channel shows. The sunken face is the palest part: the unearned stars drawn on it
+// only darken what lies under them, and they show best on the lightest face the tint allows.
 Canvas levelButton() {
     Canvas c(64, 64);
     paintBlock(c, {4, 4, 59, 59}, {pal::stone3, pal::stone4, pal::white, pal::white}, pal::ink);
-    paintBlock(c, {9, 9, 49, 49}, {pal::white, pal::stone4, pal::stone3, pal::stone3}, pal::stone3);
+    paintBlock(c, {9, 9, 49, 49}, {pal::pale, pal::white, pal::stone3, pal::stone3}, pal::stone3);
     for (sf::Vector2i rivet : {sf::Vector2i{6, 6}, {59, 6}, {6, 59}, {59, 59}}) c.fillRect(rivet.x, rivet.y, 2, 2, pal::stone3);
     return c;
 }
