@@ -1,6 +1,6 @@
 // Enemies: the walk between turn markers, its frames, and contact with the player.
 #include "LevelFixtures.h"
-#include "level/LevelDriver.h"
+#include "proving/LevelDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A level's construction, its frame in each state, restart against respawn, long frames, and
 // the best rating read from its progress file.
 #include "LevelFixtures.h"
-#include "level/LevelDriver.h"
+#include "proving/LevelDriver.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The player's body against the map (landing, ceilings, walls), the jump, what each cell does on
 // contact, the postures with their frames, and the footsteps.
 #include "LevelFixtures.h"
-#include "level/LevelDriver.h"
+#include "proving/LevelDriver.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "level/Level.h"
 
-#include "level/TileCoverage.h"
+#include "level/drawing/TileCoverage.h"
 #include "shell/Globals.h"
 
 #include <SFML/Window/VideoMode.hpp>

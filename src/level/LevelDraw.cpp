@@ -1,7 +1,7 @@
 // Drawing the map around the camera, and the trap cycles that run while it is drawn.
 #include "level/Level.h"
 
-#include "level/TileCoverage.h"
+#include "level/drawing/TileCoverage.h"
 #include "level/TileLegend.h"
 #include "shell/Globals.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A whole map at a few pixels per cell, one colour per kind of cell, with a route over it.
-#include "level/LevelCheck.h"
+#include "proving/LevelCheck.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <string>

@@ -10,7 +10,7 @@
 #include "level/BuiltinLevels.h"
 #include "RoutePicture.h"
 #include "level/Level.h"
-#include "level/LevelCheck.h"
+#include "proving/LevelCheck.h"
 #include "shell/Globals.h"
 
 #include <chrono>

@@ -1,7 +1,7 @@
-#include "level/LevelCheck.h"
+#include "proving/LevelCheck.h"
 
 #include "level/Level.h"
-#include "level/LevelDriver.h"
+#include "proving/LevelDriver.h"
 
 #include <algorithm>
 #include <cmath>

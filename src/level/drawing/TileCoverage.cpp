@@ -1,4 +1,4 @@
-#include "level/TileCoverage.h"
+#include "level/drawing/TileCoverage.h"
 
 #include "level/TileLegend.h"
 #include "shell/Globals.h"

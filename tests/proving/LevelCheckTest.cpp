@@ -2,8 +2,8 @@
 // committed replays of the built-in levels played through the real Level::update.
 #include "LevelFixtures.h"
 #include "level/BuiltinLevels.h"
-#include "level/LevelCheck.h"
-#include "level/LevelSnapshot.h"
+#include "proving/LevelCheck.h"
+#include "proving/LevelSnapshot.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 // are told apart by a coarse key: the body's place, its vertical speed, ground contact, crouch,
 // power-ups, the targets visited, and the phase of the traps and enemies near the body, so
 // waiting only counts as progress where something near it changes with time.
-#include "level/LevelDriver.h"
-#include "level/LevelSnapshot.h"
-#include "level/RouteGrid.h"
+#include "proving/LevelDriver.h"
+#include "proving/LevelSnapshot.h"
+#include "proving/RouteGrid.h"
 
 #include <cstdint>
 #include <vector>

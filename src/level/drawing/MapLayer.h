@@ -5,8 +5,8 @@
 // A solid block that nothing earlier touches is drawn first, unblended, merged with its like in
 // neighbouring cells into one large quad. Every pixel gets the colour it would get if everything
 // were drawn in order. Positions are window pixels: the window keeps its default view.
-#include "level/SpriteBatch.h"
-#include "level/TileCoverage.h"
+#include "level/drawing/SpriteBatch.h"
+#include "level/drawing/TileCoverage.h"
 
 #include <SFML/Graphics/Text.hpp>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "level/LevelSnapshot.h"
+#include "proving/LevelSnapshot.h"
 
 #include "level/Level.h"
 

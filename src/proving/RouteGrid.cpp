@@ -1,4 +1,4 @@
-#include "level/RouteGrid.h"
+#include "proving/RouteGrid.h"
 
 #include <algorithm>
 #include <cmath>

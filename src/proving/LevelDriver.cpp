@@ -1,4 +1,4 @@
-#include "level/LevelDriver.h"
+#include "proving/LevelDriver.h"
 
 #include "level/Level.h"
 #include "shell/Globals.h"

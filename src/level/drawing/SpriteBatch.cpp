@@ -1,4 +1,4 @@
-#include "level/SpriteBatch.h"
+#include "level/drawing/SpriteBatch.h"
 
 #include <SFML/Graphics/Texture.hpp>
 #include <algorithm>

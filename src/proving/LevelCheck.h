@@ -3,9 +3,9 @@
 // and opens the door, replays it through Level::update, measures what it asks of a player, and
 // tells for every pick-up and checkpoint whether it can be reached with the door still open to
 // the player afterwards.
-#include "level/LevelSnapshot.h"
-#include "level/RouteGrid.h"
-#include "level/RouteSearch.h"
+#include "proving/LevelSnapshot.h"
+#include "proving/RouteGrid.h"
+#include "proving/RouteSearch.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <optional>

@@ -1,6 +1,6 @@
 // The level driver: its script text, the keys it answers, and a scripted run through a level.
 #include "LevelFixtures.h"
-#include "level/LevelDriver.h"
+#include "proving/LevelDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "level/MapLayer.h"
+#include "level/drawing/MapLayer.h"
 
 #include "level/TileMap.h"
 

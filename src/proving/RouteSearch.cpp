@@ -1,4 +1,4 @@
-#include "level/RouteSearch.h"
+#include "proving/RouteSearch.h"
 
 #include "level/Level.h"
 #include "menu/ControlSettings.h"
