@@ -4,6 +4,8 @@
     python3 tools/mapgen/mapgen.py            build, check, search, write data/levels/level*.txt
     python3 tools/mapgen/mapgen.py --png DIR  also draw each map to DIR/levelN.png (3 px a cell)
     python3 tools/mapgen/mapgen.py --check    build and check only; write nothing
+    python3 tools/mapgen/mapgen.py --compare  build, check, and exit 1 unless data/levels holds
+                                              exactly what it would write (a hand edit shows here)
     python3 tools/mapgen/mapgen.py --draft    report count differences instead of stopping at them
 
 The layouts live in level1.py, level2.py and level3.py, composed from the pieces in parts.py.
@@ -57,6 +59,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--png', metavar='DIR')
     ap.add_argument('--check', action='store_true')
+    ap.add_argument('--compare', action='store_true')
     ap.add_argument('--draft', action='store_true')
     ap.add_argument('--levels', default='123')
     args = ap.parse_args()
@@ -92,12 +95,40 @@ def main():
     if failed:
         print("maps not written")
         return 1
+    if args.compare:
+        return compare(built)
     if not args.check:
         for number, lines in built.items():
-            with open(os.path.join(OUT_DIR, f'level{number}.txt'), 'w', newline='\n') as f:
-                f.write('\n'.join(lines) + '\n')
+            with open(level_file(number), 'w', newline='\n') as f:
+                f.write(map_text(lines))
         print(f"wrote {', '.join(f'level{n}.txt' for n in built)}")
     return 0
+
+
+def level_file(number):
+    return os.path.join(OUT_DIR, f'level{number}.txt')
+
+
+def map_text(lines):
+    return '\n'.join(lines) + '\n'
+
+
+def compare(built):
+    """1 when a committed map differs from what the generator writes, naming the first row."""
+    differing = 0
+    for number, lines in built.items():
+        with open(level_file(number), newline='\n') as f:
+            committed = f.read()
+        if committed == map_text(lines):
+            continue
+        differing += 1
+        rows = committed.split('\n')
+        row = next((r for r, line in enumerate(lines) if r >= len(rows) or rows[r] != line), len(lines))
+        print(f"FAIL level{number}.txt differs from what the generator writes, first at row {row}; "
+              "edit tools/mapgen/level*.py and run the generator rather than the text file")
+    if differing == 0:
+        print("data/levels holds exactly what the generator writes")
+    return 1 if differing else 0
 
 
 if __name__ == '__main__':
