@@ -14,7 +14,7 @@ int cellsInView(const Level& level, float cameraX, float cameraY) {
     const int firstColumn = std::max(0, static_cast<int>((cameraX - 600) / 48));
     for (int r = firstRow; r < level.mapRows && r * 48 - cameraY <= window.height + 600; ++r)
         for (int c = firstColumn; c < level.mapWidth && c * 48 - cameraX <= window.width + 600; ++c)
-            if (cellAt(level.map, level.mapWidth, r, c) != ' ') ++count;
+            if (cellAt(level.map, level.mapWidth, r, c) != Cell::Empty) ++count;
     return count;
 }
 

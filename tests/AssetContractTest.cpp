@@ -2,9 +2,9 @@
 // figures standing where the game puts them, traps showing their deadly phases, sounds in the
 // format and level the game expects, the desktop icons, and the generator giving the same bytes
 // on every run.
-#include "../tools/assetgen/FrameCuts.h"
 #include "level/TileLegend.h"
 #include "shell/AssetCatalogue.h"
+#include "shell/FrameCuts.h"
 #include "support/TestSupport.h"
 
 #include <SFML/Audio/InputSoundFile.hpp>
@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,12 +63,6 @@ bool samePixels(const sf::Image& image, sf::IntRect a, sf::IntRect b) {
     return true;
 }
 
-const FrameCut& cutOf(int texture) {
-    for (const FrameCut& cut : mapCuts)
-        if (cut.texture == texture) return cut;
-    throw std::logic_error("no strip for texture " + std::to_string(texture));
-}
-
 TEST(AssetContract, EveryRectangleTheGameCutsLiesInsideItsImageAndShowsSomething) {
     const sf::Image tileSet = loadArt(Tex::TileSet);
     for (const TileRect& tile : tileRects) {
@@ -80,11 +73,12 @@ TEST(AssetContract, EveryRectangleTheGameCutsLiesInsideItsImageAndShowsSomething
     const sf::IntRect deadly(deadlyGroundRect.left, deadlyGroundRect.top, deadlyGroundRect.width, deadlyGroundRect.height);
     EXPECT_TRUE(inside(tileSet, deadly));
     auto expectCutsShow = [](const auto& table) {
-        for (const FrameCut& cut : table) {
-            const sf::Image image = loadArt(cut.texture);
-            for (int f = 0; f < cut.frames; ++f) {
-                EXPECT_TRUE(inside(image, cut.frame(f))) << catalogue::textureFiles[cut.texture] << " frame " << f;
-                EXPECT_TRUE(anyOpaque(image, cut.frame(f))) << catalogue::textureFiles[cut.texture] << " frame " << f;
+        for (const FrameCut* cut : table) {
+            const sf::Image image = loadArt(cut->texture);
+            for (int f = 0; f < cut->frames; ++f) {
+                EXPECT_TRUE(inside(image, frame(*cut, f))) << catalogue::textureFiles[cut->texture] << " frame " << f;
+                EXPECT_TRUE(anyOpaque(image, frame(*cut, f)))
+                    << catalogue::textureFiles[cut->texture] << " frame " << f;
             }
         }
     };
@@ -99,8 +93,10 @@ TEST(AssetContract, SolidTilesFillTheirWholeCell) {
             for (int x = 0; x < 16; ++x)
                 ASSERT_EQ(tileSet.getPixel(tile.left + x, tile.top + y).a, 255) << tile.cell << " at " << x << "," << y;
     }
-    for (int y = 0; y < 109; y += 3)
-        for (int x = 0; x < 134; x += 3) ASSERT_EQ(tileSet.getPixel(1160 + x, 81 + y).a, 255) << "backdrop";
+    const CutRect& backdrop = cuts::backdrop.first;
+    for (int y = 0; y < backdrop.height; y += 3)
+        for (int x = 0; x < backdrop.width; x += 3)
+            ASSERT_EQ(tileSet.getPixel(backdrop.left + x, backdrop.top + y).a, 255) << "backdrop";
 }
 
 // Everything of a strip outside its frames is transparent, and nothing touches a frame's side
@@ -110,13 +106,13 @@ void expectFramesStandAlone(const sf::Image& image, const FrameCut& strip, const
     for (unsigned y = 0; y < size.y; ++y)
         for (unsigned x = 0; x < size.x; ++x) {
             bool inFrame = false;
-            for (int f = 0; f < strip.frames; ++f) inFrame = inFrame || strip.frame(f).contains(int(x), int(y));
+            for (int f = 0; f < strip.frames; ++f) inFrame = inFrame || frame(strip, f).contains(int(x), int(y));
             if (!inFrame) {
                 ASSERT_FALSE(opaque(image, int(x), int(y))) << name << " at " << x << "," << y;
             }
         }
     for (int f = 0; f < strip.frames; ++f) {
-        const sf::IntRect r = strip.frame(f);
+        const sf::IntRect r = frame(strip, f);
         EXPECT_FALSE(anyOpaque(image, {r.left, r.top, r.width, 1})) << name << " frame " << f << " top";
         EXPECT_FALSE(anyOpaque(image, {r.left, r.top, 1, r.height})) << name << " frame " << f << " left";
         EXPECT_FALSE(anyOpaque(image, {r.left + r.width - 1, r.top, 1, r.height})) << name << " frame " << f << " right";
@@ -124,71 +120,75 @@ void expectFramesStandAlone(const sf::Image& image, const FrameCut& strip, const
 }
 
 TEST(AssetContract, PlayerPosturesStandOnTheirFramesBottomRow) {
-    for (FrameCut strip : postureCuts) {
+    for (const FrameCut* posture : postureCuts) {
+        FrameCut strip = *posture;
         const sf::Image image = loadArt(strip.texture);
         const char* name = catalogue::textureFiles[strip.texture];
-        strip.first.width = 30;  // the figure keeps to the 30 pixels a left-facing frame mirrors
+        strip.first.width = strip.mirroredWidth;  // the figure keeps to the pixels a left-facing frame mirrors
         expectFramesStandAlone(image, strip, name);
         for (int f = 0; f < strip.frames; ++f) {
-            const sf::IntRect r = strip.frame(f);
+            const sf::IntRect r = frame(strip, f);
             EXPECT_EQ(lowestOpaqueRow(image, r), r.top + r.height - 1) << name << " frame " << f;
         }
     }
 }
 
 TEST(AssetContract, EnemyFeetStandEightPixelsAboveItsFramesBottom) {
-    const FrameCut& strip = cutOf(Tex::Enemy);
+    const FrameCut& strip = cuts::enemy;
     const sf::Image image = loadArt(strip.texture);
     expectFramesStandAlone(image, strip, "s.png");
-    for (int f = 0; f < strip.frames; ++f) EXPECT_EQ(lowestOpaqueRow(image, strip.frame(f)), 18 + 32 - 8 - 1) << f;
+    for (int f = 0; f < strip.frames; ++f) {
+        const sf::IntRect r = frame(strip, f);
+        EXPECT_EQ(lowestOpaqueRow(image, r), r.top + r.height - 8 - 1) << f;
+    }
 }
 
 TEST(AssetContract, AdjacentAnimationFramesDiffer) {
     auto expectMotion = [](const auto& table) {
-        for (const FrameCut& strip : table) {
-            const sf::Image image = loadArt(strip.texture);
-            for (int f = 0; f + 1 < strip.frames; ++f) {
-                if (strip.texture == Tex::Jump && f >= 3) continue;  // 3 and on repeat the held pose
-                EXPECT_FALSE(samePixels(image, strip.frame(f), strip.frame(f + 1)))
-                    << catalogue::textureFiles[strip.texture] << " frames " << f << " and " << f + 1;
+        for (const FrameCut* strip : table) {
+            const sf::Image image = loadArt(strip->texture);
+            for (int f = 0; f + 1 < strip->frames; ++f) {
+                if (strip->texture == Tex::Jump && f >= 3) continue;  // 3 and on repeat the held pose
+                EXPECT_FALSE(samePixels(image, frame(*strip, f), frame(*strip, f + 1)))
+                    << catalogue::textureFiles[strip->texture] << " frames " << f << " and " << f + 1;
             }
         }
     };
     expectMotion(postureCuts), expectMotion(mapCuts);
     const sf::Image jump = loadArt(Tex::Jump);
-    const FrameCut& held = postureCuts[2];
-    for (int f = 4; f < 10; ++f) EXPECT_TRUE(samePixels(jump, held.frame(3), held.frame(f))) << f;
+    for (int f = 4; f < cuts::jump.frames; ++f)
+        EXPECT_TRUE(samePixels(jump, frame(cuts::jump, 3), frame(cuts::jump, f))) << f;
 }
 
 TEST(AssetContract, TrapsShowTheirDeadlyPhases) {
     const sf::Image fire = loadArt(Tex::FireTrap);
     for (int f = 0; f < 9; ++f) {
-        const int flameTop = highestOpaqueRow(fire, cutOf(Tex::FireTrap).frame(f));
+        const int flameTop = highestOpaqueRow(fire, frame(cuts::fireTrap, f));
         if (f == 4 || f == 5) EXPECT_LT(flameTop, 20 + 12) << "a deadly flame reaches high, frame " << f;
         else EXPECT_GT(flameTop, 20 + 18) << "a harmless flame stays low, frame " << f;
     }
     const sf::Image lightning = loadArt(Tex::LightningTrap);
     for (int f = 0; f < 12; ++f) {
-        const sf::IntRect r = cutOf(Tex::LightningTrap).frame(f);
+        const sf::IntRect r = frame(cuts::lightningTrap, f);
         bool reachesFloor = true;  // an unbroken bolt: every row from the coil to the floor is lit
         for (int y = 16; y < 98; ++y) reachesFloor = reachesFloor && anyOpaque(lightning, {r.left, y, r.width, 1});
         EXPECT_EQ(reachesFloor, f >= 3 && f <= 9) << "lightning frame " << f;
     }
     // A saw kills in its own cell and the one below, a lightning trap in the five below its own:
     // both pictures keep to that column, the left 16 pixels of the frame (and its outline).
-    for (int texture : {Tex::Saw, Tex::LightningTrap}) {
-        const sf::Image image = loadArt(texture);
-        const FrameCut& strip = cutOf(texture);
-        for (int f = 0; f < strip.frames; ++f) {
-            const sf::IntRect r = strip.frame(f);
+    for (const FrameCut* strip : {&cuts::saw, &cuts::lightningTrap}) {
+        const sf::Image image = loadArt(strip->texture);
+        for (int f = 0; f < strip->frames; ++f) {
+            const sf::IntRect r = frame(*strip, f);
             EXPECT_FALSE(anyOpaque(image, {r.left + 17, r.top, r.width - 17, r.height}))
-                << catalogue::textureFiles[texture] << " frame " << f << " reaches past its deadly column";
+                << catalogue::textureFiles[strip->texture] << " frame " << f << " reaches past its deadly column";
         }
     }
     const sf::Image crusher = loadArt(Tex::CeilingTrap);
     const int lowestByFrame[14] = {16, 64, 64, 64, 64, 48, 48, 32, 32, 16, 16, 16, 16, 18};
     for (int f = 0; f < 14; ++f)
-        EXPECT_NEAR(lowestOpaqueRow(crusher, cutOf(Tex::CeilingTrap).frame(f)), lowestByFrame[f] - 1, 1) << "crusher frame " << f;
+        EXPECT_NEAR(lowestOpaqueRow(crusher, frame(cuts::ceilingTrap, f)), lowestByFrame[f] - 1, 1)
+            << "crusher frame " << f;
 }
 
 TEST(AssetContract, WholeImagesHaveTheSizesTheirPlacementsNeed) {
@@ -202,7 +202,7 @@ TEST(AssetContract, WholeImagesHaveTheSizesTheirPlacementsNeed) {
     EXPECT_NEAR(door.getSize().y * 0.3, 128.0, 1.5) << "the door's bottom meets the floor";
     EXPECT_TRUE(anyOpaque(door, {0, int(door.getSize().y) - 1, int(door.getSize().x), 1}));
     const sf::Image obelisk = loadArt(Tex::Obelisk);
-    for (int f = 0; f < 13; ++f) EXPECT_NEAR(lowestOpaqueRow(obelisk, cutOf(Tex::Obelisk).frame(f)), 400 - 27, 2) << f;
+    for (int f = 0; f < 13; ++f) EXPECT_NEAR(lowestOpaqueRow(obelisk, frame(cuts::obelisk, f)), 400 - 27, 2) << f;
     const sf::Image frame = loadArt(Tex::HeartFrame), heart = loadArt(Tex::Heart);
     EXPECT_EQ(frame.getSize(), heart.getSize()) << "the frame is drawn exactly over the heart";
 }

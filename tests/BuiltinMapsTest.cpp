@@ -1,11 +1,19 @@
 // The three maps compiled into the game: their size, the exact number of every pick-up, trap and
 // enemy cell, the patrol hall of level 2, enemy walks, the floor under the start and the door.
+// And the map generator's own copies of the legend, the trap footprints, the starts and the
+// physics, held to the game's.
+#include "LevelFixtures.h"
+#include "level/BuiltinLevels.h"
 #include "level/TileMap.h"
+#include "proving/LevelDriver.h"
 #include "shell/Globals.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,12 +45,12 @@ int countOf(int level, char wanted) {
     return count;
 }
 
-struct Cell {
+struct MapCell {
     int row, column;
 };
 
-std::vector<Cell> cellsOf(int level, char wanted) {
-    std::vector<Cell> cells;
+std::vector<MapCell> cellsOf(int level, char wanted) {
+    std::vector<MapCell> cells;
     for (int r = 0; r < builtin(level).rows; ++r)
         for (int c = 0; c < mapWidth; ++c)
             if (cell(level, r, c) == wanted) cells.push_back({r, c});
@@ -103,7 +111,7 @@ TEST(BuiltinMaps, Level2KeepsItsPatrolHall) {
 // the floor must run under the whole walk, or the enemy wanders off through the walls.
 TEST(BuiltinMaps, EveryEnemyWalksAFloorBetweenTwoMarkers) {
     for (int level = 1; level <= 3; ++level) {
-        for (const Cell& enemy : cellsOf(level, '4')) {
+        for (const MapCell& enemy : cellsOf(level, '4')) {
             SCOPED_TRACE("level " + std::to_string(level) + ", enemy at row " + std::to_string(enemy.row) +
                          ", column " + std::to_string(enemy.column));
             int left = enemy.column, right = enemy.column;
@@ -140,10 +148,151 @@ TEST(BuiltinMaps, TheStartBodyIsClearAndHasAFloorBelow) {
 
 TEST(BuiltinMaps, TheDoorStandsOnAFloor) {
     for (int level = 1; level <= 3; ++level) {
-        const std::vector<Cell> doors = cellsOf(level, 'z');
+        const std::vector<MapCell> doors = cellsOf(level, 'z');
         ASSERT_EQ(doors.size(), 1u) << "level " << level;
         EXPECT_TRUE(isSolid(cell(level, doors[0].row + 1, doors[0].column))) << "level " << level;
     }
+}
+
+// --- the map generator's copies of the game's facts
+
+// The lines tools/mapgen/facts.py --dump prints, by their first word; each holds the other words.
+struct GeneratorFacts {
+    int status = -1;
+    std::multimap<std::string, std::vector<std::string>> lines;
+
+    std::vector<std::vector<std::string>> all(const std::string& name) const {
+        std::vector<std::vector<std::string>> found;
+        for (auto [at, end] = lines.equal_range(name); at != end; ++at) found.push_back(at->second);
+        return found;
+    }
+    // The words of the one line of that name (none when it is missing).
+    std::vector<std::string> one(const std::string& name) const {
+        const auto found = all(name);
+        EXPECT_EQ(found.size(), 1u) << "lines named " << name;
+        return found.size() == 1 ? found[0] : std::vector<std::string>{};
+    }
+    double number(const std::string& name) const {
+        const std::vector<std::string> words = one(name);
+        return words.empty() ? 0.0 : std::stod(words[0]);
+    }
+};
+
+const GeneratorFacts& generatorFacts() {
+    static const GeneratorFacts facts = [] {
+        GeneratorFacts read;
+        const std::string command = "python3 -B '" QUENMOOR_SOURCE_DIR "/tools/mapgen/facts.py' --dump";
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe) return read;
+        char line[512];
+        while (std::fgets(line, sizeof line, pipe)) {
+            std::istringstream words(line);
+            std::string name;
+            words >> name;
+            std::vector<std::string> rest;
+            for (std::string word; words >> word;) rest.push_back(word);
+            read.lines.emplace(name, rest);
+        }
+        read.status = pclose(pipe);
+        return read;
+    }();
+    return facts;
+}
+
+// Every byte the game's test accepts, in byte order.
+template <class Test>
+std::string cellsWhere(Test test) {
+    std::string cells;
+    for (int byte = 1; byte < 256; ++byte)
+        if (test(static_cast<char>(byte))) cells += static_cast<char>(byte);
+    return cells;
+}
+
+TEST(MapGeneratorFacts, LegendIsTheGames) {
+    const GeneratorFacts& facts = generatorFacts();
+    ASSERT_EQ(facts.status, 0);
+    EXPECT_EQ(facts.one("solid"), std::vector<std::string>{cellsWhere(isSolid)});
+
+    std::vector<std::string> legend = facts.one("legend");
+    ASSERT_EQ(legend.size(), 1u);
+    std::replace(legend[0].begin(), legend[0].end(), fileEmptyCell, Cell::Empty);
+    std::sort(legend[0].begin(), legend[0].end());
+    EXPECT_EQ(legend[0], cellsWhere(isLegendCell));
+
+    // A decoration's picture covers the cells its rectangle reaches at the game's scale.
+    std::map<char, std::vector<std::string>> fromGame, fromGenerator;
+    for (const TileRect& tile : tileRects)
+        if (!isSolid(tile.cell))
+            fromGame[tile.cell] = {std::to_string((tile.width * pixelScale + tileSize - 1) / tileSize),
+                                   std::to_string((tile.height * pixelScale + tileSize - 1) / tileSize)};
+    for (const std::vector<std::string>& words : facts.all("decoration")) {
+        ASSERT_EQ(words.size(), 3u);
+        ASSERT_EQ(words[0].size(), 1u);
+        fromGenerator[words[0][0]] = {words[1], words[2]};
+    }
+    EXPECT_EQ(fromGenerator, fromGame);
+}
+
+TEST(MapGeneratorFacts, TrapFootprintsAreTheGames) {
+    const GeneratorFacts& facts = generatorFacts();
+    ASSERT_EQ(facts.status, 0);
+    const std::vector<std::vector<std::string>> footprints = facts.all("footprint");
+    EXPECT_FALSE(footprints.empty());
+    for (const std::vector<std::string>& words : footprints) {
+        ASSERT_EQ(words.size(), 5u);
+        SCOPED_TRACE("trap " + words[0]);
+        ASSERT_EQ(words[0].size(), 1u);
+        const TrapFootprint* game = findFootprint(words[0][0]);
+        ASSERT_NE(game, nullptr);
+        EXPECT_EQ((std::vector<int>{game->top, game->depth, game->left, game->width}),
+                  (std::vector<int>{std::stoi(words[1]), std::stoi(words[2]), std::stoi(words[3]), std::stoi(words[4])}));
+    }
+}
+
+TEST(MapGeneratorFacts, CellStartsAndBodyAreTheGames) {
+    const GeneratorFacts& facts = generatorFacts();
+    ASSERT_EQ(facts.status, 0);
+    EXPECT_EQ(facts.number("cell"), static_cast<double>(tileSize));
+    const std::vector<std::string> body = facts.one("body");
+    ASSERT_EQ(body.size(), 2u);
+    const std::vector<std::vector<std::string>> starts = facts.all("start");
+    ASSERT_EQ(static_cast<int>(starts.size()), builtinLevelCount);
+    for (const std::vector<std::string>& words : starts) {
+        ASSERT_EQ(words.size(), 3u);
+        SCOPED_TRACE("level " + words[0]);
+        const int index = std::stoi(words[0]) - 1;
+        ASSERT_TRUE(index >= 0 && index < builtinLevelCount);
+        const auto level = std::make_unique<Level>(builtinLevel(index).map, builtinLevel(index).start, index);
+        const sf::FloatRect& start = level->player.body;
+        EXPECT_FLOAT_EQ(start.left, static_cast<float>(std::stod(words[1])));
+        EXPECT_FLOAT_EQ(start.top, static_cast<float>(std::stod(words[2])));
+        EXPECT_FLOAT_EQ(start.width, static_cast<float>(std::stod(body[0])));
+        EXPECT_FLOAT_EQ(start.height, static_cast<float>(std::stod(body[1])));
+    }
+}
+
+// The generator's search falls and jumps as the game does: the speed at the start, ticks of the
+// frame time, gravity per tick, the standing jump.
+TEST(MapGeneratorFacts, PhysicsIsTheGames) {
+    const GeneratorFacts& facts = generatorFacts();
+    ASSERT_EQ(facts.status, 0);
+    const double tick = facts.number("tick"), gravity = facts.number("gravity");
+    const double startSpeed = facts.number("startspeed"), jumpSpeed = facts.number("jump");
+    ASSERT_GT(tick, 0.0);
+
+    auto level = leveltest::runningLevel(leveltest::roomWithFloor(40, 8, 39), {32, 16});  // far above the floor
+    Player& player = level->player;
+    EXPECT_FLOAT_EQ(player.velocityY, static_cast<float>(startSpeed));
+    const int ticks = 10;
+    LevelDriver driver(*level, static_cast<float>(tick * ticks));
+    driver.frame(0);
+    EXPECT_FALSE(player.onGround);
+    EXPECT_FLOAT_EQ(player.velocityY, static_cast<float>(static_cast<double>(static_cast<float>(startSpeed)) + ticks * gravity));
+
+    driver.held = 1u << Action::Jump;
+    player.onGround = true;
+    player.readInput();
+    EXPECT_FLOAT_EQ(player.velocityY, static_cast<float>(jumpSpeed));
 }
 
 }  // namespace

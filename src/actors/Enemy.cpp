@@ -1,10 +1,11 @@
 #include "actors/Enemy.h"
 
 #include "level/Level.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
 Enemy::Enemy(int startRow, int startColumn, Level* owner)
-    : body(static_cast<float>(startColumn * 16 * pixelScale), static_cast<float>(startRow * 16 * pixelScale), 64, 64),
+    : body(static_cast<float>(startColumn * tileSize), static_cast<float>(startRow * tileSize), 64, 64),
       level(owner),
       row(startRow),
       column(startColumn) {
@@ -24,9 +25,9 @@ void Enemy::update(float t, bool presentNow) {
 void Enemy::present() {
     if (!active) return;
     const int f = static_cast<int>(animClock);
-    if (speed > 0) sprite.setTextureRect(sf::IntRect(f * 48 + 11, 18, 32, 32));
-    if (speed < 0) sprite.setTextureRect(sf::IntRect(f * 48 + 43, 18, -32, 32));
-    sprite.setPosition(body.left - level->cameraX, static_cast<float>(row * 48) - level->cameraY);
+    if (speed > 0) sprite.setTextureRect(frame(cuts::enemy, f));
+    if (speed < 0) sprite.setTextureRect(mirroredFrame(cuts::enemy, f));
+    sprite.setPosition(body.left - level->cameraX, static_cast<float>(row * tileSize) - level->cameraY);
     window.draw(sprite);
 }
 
@@ -36,5 +37,5 @@ void Enemy::turnAtMarkers() {
     const CellRange columns = cellRange(body.left, body.width);
     for (int r = rows.first; static_cast<float>(r) < rows.end; ++r)
         for (int c = columns.first; static_cast<float>(c) < columns.end; ++c)
-            if (cellAt(level->map, level->mapWidth, r, c) == '5') speed = -speed;
+            if (cellAt(level->map, level->mapWidth, r, c) == Cell::TurnMarker) speed = -speed;
 }

@@ -50,49 +50,49 @@ void Player::touchCell(int axis, int r, int c) {
     Level& lv = *level;
     const char cell = cellAt(lv.map, lv.mapWidth, r, c);
     switch (cell) {
-        case '+':
+        case Cell::Key:
             take(r, c, keySound);
             keys += 1;
             break;
-        case 'z':
+        case Cell::Door:
             if (keys == lv.requiredKeys) openDoor();
             break;
-        case 's':
+        case Cell::Obelisk:
             respawnRect.left = static_cast<float>(c * tileSize);
             respawnRect.top = static_cast<float>(r * tileSize - 30);
             break;
-        case 'p':
+        case Cell::Diamond:
             take(r, c, diamondSound);
             diamonds += 1;
             break;
-        case 'o':
+        case Cell::ExtraLife:
             if (lives < 5) {
                 take(r, c, lifeSound);
                 lives += 1;
             }
             break;
-        case '2': {
+        case Cell::FireTrap: {
             const int flame = static_cast<int>(lv.fireClock);
             if (flame == 4 || flame == 5) hurt();
             break;
         }
-        case 'n':
-        case 't':
-        case '0':
-        case '3':
+        case Cell::DeadlyGround:
+        case Cell::Saw:
+        case Cell::Hazard:
+        case Cell::CeilingTrap:
             hurt();
             break;
-        case '7':
+        case Cell::Shield:
             boostSound.play();
             shieldSound.play();
             shieldTime = 3;
-            setCell(lv.map, lv.mapWidth, r, c, ' ');
+            setCell(lv.map, lv.mapWidth, r, c, Cell::Empty);
             break;
-        case '8':
+        case Cell::SpeedBoost:
             take(r, c, boostSound);
             speedBoostTime = 10;
             break;
-        case '9':
+        case Cell::JumpBoost:
             take(r, c, boostSound);
             jumpBoostTime = 10;
             break;
@@ -103,7 +103,7 @@ void Player::touchCell(int axis, int r, int c) {
 }
 
 void Player::take(int r, int c, sf::Sound& sound) {
-    setCell(level->map, level->mapWidth, r, c, ' ');
+    setCell(level->map, level->mapWidth, r, c, Cell::Empty);
     sound.play();
 }
 

@@ -2,6 +2,7 @@
 #include "actors/Player.h"
 
 #include "level/Level.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 #include "shell/Input.h"
 
@@ -14,9 +15,8 @@ bool actionPressed(int action) {
     return input::keyDown(keys[Slot::Primary]) || input::keyDown(keys[Slot::Secondary]);
 }
 
-// Frame f of a posture strip (frames 120 pixels apart), mirrored by a negative width.
-sf::IntRect postureFrame(int f, int top, int height, int rightWidth, bool right) {
-    return right ? sf::IntRect(f * 120 + 41, top, rightWidth, height) : sf::IntRect(f * 120 + 71, top, -30, height);
+sf::IntRect postureFrame(const FrameCut& posture, int f, bool right) {
+    return right ? frame(posture, f) : mirroredFrame(posture, f);
 }
 
 }  // namespace
@@ -101,28 +101,28 @@ void Player::animate(float t, bool present) {
 sf::Sprite Player::*Player::choosePosture() {
     const bool moving = !(-still < velocityX && velocityX < still);
     if (crouching && !moving) {
-        crouchSprite.setTextureRect(facingRight ? sf::IntRect(42, 52, 30, 30) : sf::IntRect(72, 52, -30, 30));
+        crouchSprite.setTextureRect(postureFrame(cuts::crouch, 0, facingRight));
         return &Player::crouchSprite;
     }
     if (crouching) {
         playStep(60);
-        crouchWalkSprite.setTextureRect(postureFrame(wrapAnimation(8), 52, 30, 40, velocityX > 0));
+        crouchWalkSprite.setTextureRect(postureFrame(cuts::crouchWalk, wrapAnimation(8), velocityX > 0));
         return &Player::crouchWalkSprite;
     }
     if (jumpAnimating) {
         if (animClock >= 3) jumpAnimating = false;
-        jumpSprite.setTextureRect(postureFrame(static_cast<int>(animClock), 40, 41, 30, facingRight));
+        jumpSprite.setTextureRect(postureFrame(cuts::jump, static_cast<int>(animClock), facingRight));
         return &Player::jumpSprite;
     }
     if (velocityY > 0) {
-        fallSprite.setTextureRect(postureFrame(wrapAnimation(3), 40, 41, 30, facingRight));
+        fallSprite.setTextureRect(postureFrame(cuts::fall, wrapAnimation(3), facingRight));
         return &Player::fallSprite;
     }
     if (!moving) {
-        idleSprite.setTextureRect(postureFrame(wrapAnimation(10), 40, 41, 30, facingRight));
+        idleSprite.setTextureRect(postureFrame(cuts::idle, wrapAnimation(10), facingRight));
         return &Player::idleSprite;
     }
-    runSprite.setTextureRect(postureFrame(wrapAnimation(10), 40, 41, 30, velocityX > 0));
+    runSprite.setTextureRect(postureFrame(cuts::run, wrapAnimation(10), velocityX > 0));
     playStep(50);
     return &Player::runSprite;
 }

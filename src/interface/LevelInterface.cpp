@@ -1,5 +1,7 @@
 #include "interface/LevelInterface.h"
 
+#include "shell/ButtonPlate.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -49,11 +51,6 @@ LevelInterface::LevelInterface()
     setUpStory();
 }
 
-void LevelInterface::centre(sf::Text& text) {
-    const sf::FloatRect bounds = text.getLocalBounds();
-    text.setOrigin(bounds.width / 2, bounds.height / 2);
-}
-
 float LevelInterface::rowIconY(int row) { return window.height / 21.6 + row * window.height / 9.8181; }
 
 float LevelInterface::rowTextY(int row) {
@@ -91,10 +88,10 @@ void LevelInterface::setUpHudSprites() {
 
     const float iconScale = pixelScale * W / 640;
     speedBoostIcon.setTexture(assets.textures[Tex::Gui]);
-    speedBoostIcon.setTextureRect({89, 64, 6, 8});
+    speedBoostIcon.setTextureRect(rectOf(cuts::speedIcon));
     speedBoostIcon.setScale(iconScale, iconScale);
     jumpBoostIcon.setTexture(assets.textures[Tex::Gui]);
-    jumpBoostIcon.setTextureRect({73, 64, 7, 8});
+    jumpBoostIcon.setTextureRect(rectOf(cuts::jumpIcon));
     jumpBoostIcon.setScale(iconScale, iconScale);
     shieldIcon.setTexture(assets.textures[Tex::ShieldPickup]);
     shieldIcon.setScale(pixelScale * W / 1920, pixelScale * W / 1920);
@@ -106,12 +103,12 @@ void LevelInterface::setUpOverlaySprites() {
 
     // The stretched sprites take their scale from the art's actual size.
     backdropSprite.setTexture(assets.textures[Tex::MenuArt]);
-    backdropSprite.setTextureRect({1160, 81, 134, 109});
+    backdropSprite.setTextureRect(rectOf(cuts::backdrop));
     const sf::FloatRect backdrop = backdropSprite.getLocalBounds();
     backdropSprite.setScale(W / backdrop.width, H / backdrop.height);
 
     menuButtonSprite.setTexture(panel);
-    menuButtonSprite.setTextureRect({0, 0, 200, 60});
+    menuButtonSprite.setTextureRect(rectOf(cuts::plate));
     menuButtonSprite.setScale(W / 960, H / 720);
 
     deathTintSprite.setTexture(panel);
@@ -126,13 +123,13 @@ void LevelInterface::setUpOverlaySprites() {
     completionPanelSprite.setColor({60, 30, 0, 255});
 
     starSprite.setTexture(assets.textures[Tex::Star]);
-    starSprite.setTextureRect({6, 6, 20, 22});
+    starSprite.setTextureRect(rectOf(cuts::star));
     starSprite.setOrigin(10, 11);
     starSprite.setScale(W / 384, W / 384);
 
     // Both axes from the width, unlike the pause plate.
     completionButtonSprite.setTexture(panel);
-    completionButtonSprite.setTextureRect({0, 0, 200, 60});
+    completionButtonSprite.setTextureRect(rectOf(cuts::plate));
     completionButtonSprite.setScale(W / 1280, W / 1280);
     completionButtonSprite.setColor({160, 80, 0, 255});
 }
@@ -158,7 +155,7 @@ void LevelInterface::setUpOverlayTexts() {
     };
     for (const auto& entry : placed) {
         applyLook(entry.text, entry.string, entry.look);
-        centre(entry.text);
+        buttonPlate::centre(entry.text);
         entry.text.setPosition(static_cast<float>(entry.x), static_cast<float>(entry.y));
     }
 
@@ -166,7 +163,7 @@ void LevelInterface::setUpOverlayTexts() {
     const char* buttonLabels[3] = {"To Main menu", "Restart", "Next level"};
     for (int i = 0; i < 3; ++i) {
         applyLook(completionButtonTexts[i], buttonLabels[i], {H / 21.6, red, white, (H / 13.5) / 25});
-        centre(completionButtonTexts[i]);
+        buttonPlate::centre(completionButtonTexts[i]);
     }
 }
 
@@ -176,7 +173,7 @@ void LevelInterface::setUpStory() {
         storyStrings[i] = introductions[i];
         applyLook(storyTexts[i], storyStrings[i], {H / 10, sf::Color::Red, sf::Color::White, (H / 10) / 40});
         // Centred on the whole introduction, so the text typed into it never shifts.
-        centre(storyTexts[i]);
+        buttonPlate::centre(storyTexts[i]);
         storyTexts[i].setPosition(W / 2, H / 2);
     }
     for (sf::Text& text : storyTexts) text.setString("");

@@ -82,9 +82,6 @@ private:
     void drawBoostRows(const Player& player);
     void typeNextCharacter(const std::string& story);
 
-    // Origin on the middle of the text's box; call after string, font, size and outline are set.
-    static void centre(sf::Text& text);
-
     void setUpSounds();
     void setUpHudTexts();
     void setUpHudSprites();

@@ -2,6 +2,7 @@
 
 #include "actors/Player.h"
 #include "level/Level.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -63,10 +64,10 @@ void LevelInterface::drawHud(const Player& player) {
     }
 
     if (diamondFrame >= diamondCells) diamondFrame = 0;
-    diamondSprite.setTextureRect({8 * static_cast<int>(diamondFrame), 0, 8, 9});
+    diamondSprite.setTextureRect(frame(cuts::diamond, static_cast<int>(diamondFrame)));
     diamondSprite.setPosition(iconX(), rowIconY(1));
     if (keyFrame >= keyCells) keyFrame = 0;
-    keySprite.setTextureRect({32 * static_cast<int>(keyFrame) + 10, 0, 12, 32});
+    keySprite.setTextureRect(frame(cuts::key, static_cast<int>(keyFrame)));
     keySprite.setPosition(iconX(), rowIconY(2));
 
     drawBoostRows(player);

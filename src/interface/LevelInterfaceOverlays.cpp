@@ -1,12 +1,12 @@
 #include "interface/LevelInterface.h"
 
 #include "actors/Player.h"
+#include "shell/ButtonPlate.h"
 #include "shell/Globals.h"
 #include "shell/Input.h"
 
 namespace {
 
-const sf::Color plateHighlight(100, 0, 0, 255);
 const sf::Color completionPlateColour(160, 80, 0, 255);
 const sf::Color dimStar(0, 0, 0, 70);
 
@@ -36,8 +36,7 @@ bool LevelInterface::isHovered(sf::FloatRect bounds, int x, int y) const {
 }
 
 bool LevelInterface::placePlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse) {
-    plate.setPosition(topLeft);
-    return isHovered(plate.getGlobalBounds(), mouse.x, mouse.y);
+    return isHovered(buttonPlate::place(plate, topLeft), mouse.x, mouse.y);
 }
 
 bool LevelInterface::pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse) {
@@ -48,8 +47,7 @@ bool LevelInterface::pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vec
 
 void LevelInterface::drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse,
                                sf::Color normal) {
-    plate.setColor(placePlate(plate, topLeft, mouse) ? plateHighlight : normal);
-    window.draw(plate);
+    buttonPlate::draw(plate, placePlate(plate, topLeft, mouse), normal);
 }
 
 sf::Vector2f LevelInterface::pauseButtonCorner(int i) const {
@@ -92,10 +90,8 @@ int LevelInterface::pauseMenuClick() {
 
 void LevelInterface::drawDeath(const Player& player) {
     const DeathWords& words = player.lives == 1 ? lastLifeWords : respawnWords;
-    deathTexts[1].setString(words.button);
-    deathTexts[0].setString(words.title);
-    centre(deathTexts[1]);
-    centre(deathTexts[0]);
+    buttonPlate::label(deathTexts[1], words.button);
+    buttonPlate::label(deathTexts[0], words.title);
     const sf::Vector2i mouse = input::mousePosition();
     window.draw(deathTintSprite);
     drawPlate(menuButtonSprite, deathButtonCorner(), mouse, sf::Color::White);

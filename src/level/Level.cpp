@@ -1,6 +1,7 @@
 #include "level/Level.h"
 
 #include "level/drawing/TileCoverage.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
 #include <SFML/Window/VideoMode.hpp>
@@ -78,19 +79,19 @@ void Level::setUpDrawing() {
         setup.sprite.setTexture(assets.textures[static_cast<std::size_t>(setup.texture)]);
         setup.sprite.setScale(setup.scale, setup.scale);
     }
-    mapSpeedBoostSprite.setTextureRect(sf::IntRect(89, 64, 6, 8));
-    mapJumpBoostSprite.setTextureRect(sf::IntRect(73, 64, 7, 8));
+    mapSpeedBoostSprite.setTextureRect(rectOf(cuts::speedIcon));
+    mapJumpBoostSprite.setTextureRect(rectOf(cuts::jumpIcon));
 }
 
-// Counts the diamonds and builds one enemy per '4' cell, in row-major order.
+// Counts the diamonds and builds one enemy per enemy start, in row-major order.
 void Level::scanMap() {
     totalDiamonds = 0;
     for (int i = 0; i < mapRows; ++i)
         for (int j = 0; j < mapWidth; ++j) {
             const char cell = cellAt(map, mapWidth, i, j);
-            if (cell == 'p')
+            if (cell == Cell::Diamond)
                 totalDiamonds += 1;
-            else if (cell == '4')
+            else if (cell == Cell::EnemyStart)
                 enemies.push_back(Enemy(i, j, this));
         }
 }

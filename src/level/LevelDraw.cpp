@@ -3,6 +3,7 @@
 
 #include "level/drawing/TileCoverage.h"
 #include "level/TileLegend.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
 #include <string>
@@ -17,6 +18,21 @@ int wrapClock(float& clock, float cycle) {
     return static_cast<int>(clock);
 }
 
+constexpr const TrapFootprint& lightningFootprint = *findFootprint(Cell::LightningTrap);
+constexpr const TrapFootprint& ceilingFootprint = *findFootprint(Cell::CeilingTrap);
+constexpr const TrapFootprint& sawFootprint = *findFootprint(Cell::Saw);
+
+// Writes the cell over the footprint of the trap at (r, c); writes outside the map are skipped.
+void fillFootprint(TileMap& map, int mapWidth, const TrapFootprint& footprint, int r, int c, char cell) {
+    forEachFootprintCell(footprint, r, c, [&](int row, int column) { setCell(map, mapWidth, row, column, cell); });
+}
+
+// The same for one row of the footprint, counted from its top.
+void fillFootprintRow(TileMap& map, int mapWidth, const TrapFootprint& footprint, int r, int c, int row, char cell) {
+    for (int dc = footprint.left; dc < footprint.left + footprint.width; ++dc)
+        setCell(map, mapWidth, r + footprint.top + row, c + dc, cell);
+}
+
 // Cells whose screen position lies within the margin around the window, as a half-open index
 // range. The test is monotonic in the index, so the range holds exactly the cells that pass it.
 struct Span {
@@ -25,7 +41,7 @@ struct Span {
 };
 
 bool inView(int index, float camera, float extent) {
-    const float screen = static_cast<float>(index * 16 * pixelScale) - camera;
+    const float screen = static_cast<float>(index * tileSize) - camera;
     return !(screen < -cullMargin) && !(screen > extent + cullMargin);
 }
 
@@ -68,8 +84,8 @@ void Level::drawMap(bool present) {
             for (int c = columns.first; c < columns.last; ++c) {
                 if (!inView(r, cameraY, window.height) || !inView(c, cameraX, window.width)) continue;
                 ++mapDrawing.cellsVisited;
-                const sf::Vector2f at(static_cast<float>(c * 16 * pixelScale) - cameraX,
-                                      static_cast<float>(r * 16 * pixelScale) - cameraY);
+                const sf::Vector2f at(static_cast<float>(c * tileSize) - cameraX,
+                                      static_cast<float>(r * tileSize) - cameraY);
                 if (pass == 0)
                     firstPassCell(r, c, at, present);
                 else
@@ -125,29 +141,29 @@ void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
     }
     int f = 0;
     switch (cell) {
-        case 'n': {
+        case Cell::DeadlyGround: {
             const TileRect& tile = deadlyGroundRect;
             tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
             drawSprite(tileSprite, sf::Vector2f(at.x, at.y + 5 * pixelScale), present);
             break;
         }
-        case 's':
+        case Cell::Obelisk:
             f = wrapClock(obeliskClock, 13);
-            obeliskSprite.setTextureRect(sf::IntRect(f * 200 + 60, 50, 100, 350));
-            drawSprite(obeliskSprite, sf::Vector2f(at.x, static_cast<float>(r * 48 - 130) - cameraY), present);
+            obeliskSprite.setTextureRect(frame(cuts::obelisk, f));
+            drawSprite(obeliskSprite, sf::Vector2f(at.x, static_cast<float>(r * tileSize - 130) - cameraY), present);
             break;
-        case '1':
+        case Cell::LightningTrap:
             runLightning(r, c);
             f = static_cast<int>(lightningClock);
-            lightningTrapSprite.setTextureRect(sf::IntRect(f * 96 + 32, 0, 38, 98));
+            lightningTrapSprite.setTextureRect(frame(cuts::lightningTrap, f));
             drawSprite(lightningTrapSprite, at, present);
             break;
-        case '2':
+        case Cell::FireTrap:
             f = wrapClock(fireClock, 9);
-            fireTrapSprite.setTextureRect(sf::IntRect(f * 32 + 10, 20, 14, 44));
+            fireTrapSprite.setTextureRect(frame(cuts::fireTrap, f));
             drawSprite(fireTrapSprite, sf::Vector2f(at.x, at.y - 85), present);
             break;
-        case 'z':
+        case Cell::Door:
             if (mapDrawing.doorCounts != sf::Vector2i(player.keys, requiredKeys)) {  // rebuilt only on a change
                 mapDrawing.doorCounts = sf::Vector2i(player.keys, requiredKeys);
                 doorText.setString(std::to_string(player.keys) + " / " + std::to_string(requiredKeys) + " keys found.");
@@ -156,14 +172,14 @@ void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
             doorText.setPosition(at.x, at.y - 100);
             if (present) drawText(doorText);
             break;
-        case 'p':
+        case Cell::Diamond:
             f = wrapClock(diamondClock, 5);
-            mapDiamondSprite.setTextureRect(sf::IntRect(f * 8, 0, 8, 9));
+            mapDiamondSprite.setTextureRect(frame(cuts::diamond, f));
             drawSprite(mapDiamondSprite, at, present);
             break;
-        case '+':
+        case Cell::Key:
             f = wrapClock(keyClock, 12);
-            mapKeySprite.setTextureRect(sf::IntRect(f * 32 + 10, 0, 12, 32));
+            mapKeySprite.setTextureRect(frame(cuts::key, f));
             drawSprite(mapKeySprite, at, present);
             break;
         default:  // empty, hazard, enemy cells and the second pass's characters
@@ -174,30 +190,30 @@ void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
 void Level::secondPassCell(int r, int c, sf::Vector2f at, bool present) {
     int f = 0;
     switch (cellAt(map, mapWidth, r, c)) {
-        case 'o':
-            mapLifeSprite.setTextureRect(sf::IntRect(232, 230, 13, 18));
+        case Cell::ExtraLife:
+            mapLifeSprite.setTextureRect(rectOf(cuts::life));
             drawSprite(mapLifeSprite, at, present);
             break;
-        case '3':
+        case Cell::CeilingTrap:
             runCeilingTrap(r, c);
             f = static_cast<int>(ceilingTrapClock);
-            ceilingTrapSprite.setTextureRect(sf::IntRect(f * 64 + 10, 0, 50, 64));
+            ceilingTrapSprite.setTextureRect(frame(cuts::ceilingTrap, f));
             drawSprite(ceilingTrapSprite, at, present);
             break;
-        case 't':
+        case Cell::Saw:
             // The cell under a saw is deadly in every frame the saw is drawn.
-            setCell(map, mapWidth, r + 1, c, '0');
+            fillFootprint(map, mapWidth, sawFootprint, r, c, Cell::Hazard);
             f = wrapClock(sawClock, 16);
-            sawSprite.setTextureRect(sf::IntRect(f * 64 + 16, 0, 32, 36));
+            sawSprite.setTextureRect(frame(cuts::saw, f));
             drawSprite(sawSprite, at, present);
             break;
-        case '7':
+        case Cell::Shield:
             drawSprite(mapShieldSprite, at, present);
             break;
-        case '8':
+        case Cell::SpeedBoost:
             drawSprite(mapSpeedBoostSprite, at, present);
             break;
-        case '9':
+        case Cell::JumpBoost:
             drawSprite(mapJumpBoostSprite, at, present);
             break;
         default:
@@ -209,22 +225,18 @@ void Level::secondPassCell(int r, int c, sf::Vector2f at, bool present) {
 void Level::runLightning(int r, int c) {
     const int f = wrapClock(lightningClock, 12);
     if (f != 3 && f != 10) return;
-    const char cell = f == 3 ? '0' : ' ';
-    for (int k = 1; k <= 5; ++k) setCell(map, mapWidth, r + k, c, cell);
+    fillFootprint(map, mapWidth, lightningFootprint, r, c, f == 3 ? Cell::Hazard : Cell::Empty);
 }
 
 // The crusher fills a block two wide and three deep at frame 1, then clears it from the bottom.
 void Level::runCeilingTrap(int r, int c) {
     const int f = wrapClock(ceilingTrapClock, 14);
     if (f == 1) {
-        for (int k = 1; k <= 3; ++k) {
-            setCell(map, mapWidth, r + k, c, '0');
-            setCell(map, mapWidth, r + k, c + 1, '0');
-        }
+        fillFootprint(map, mapWidth, ceilingFootprint, r, c, Cell::Hazard);
         return;
     }
-    const int clearedRow = f == 5 ? 3 : f == 7 ? 2 : f == 9 ? 1 : 0;
-    if (clearedRow == 0) return;
-    setCell(map, mapWidth, r + clearedRow, c, ' ');
-    setCell(map, mapWidth, r + clearedRow, c + 1, ' ');
+    // The block's rows from its top: the bottom one clears at frame 5, the top one at frame 9.
+    const int clearedRow = f == 5 ? 2 : f == 7 ? 1 : f == 9 ? 0 : -1;
+    if (clearedRow < 0) return;
+    fillFootprintRow(map, mapWidth, ceilingFootprint, r, c, clearedRow, Cell::Empty);
 }

@@ -3,6 +3,24 @@
 // Header-only so the map compiler checks maps against the very table the game draws from.
 #include <cstring>
 
+// The map characters with a role beyond their picture. Solid tiles are the run FirstSolid to
+// LastSolid; decorations have no role and are known only by their entries in tileRects.
+namespace Cell {
+inline constexpr char Empty = ' ';
+inline constexpr char FirstSolid = 'a', LastSolid = 'm';
+inline constexpr char Diamond = 'p', Key = '+', ExtraLife = 'o';
+inline constexpr char Shield = '7', SpeedBoost = '8', JumpBoost = '9';
+inline constexpr char Obelisk = 's', Door = 'z';
+inline constexpr char DeadlyGround = 'n', Saw = 't', LightningTrap = '1', FireTrap = '2', CeilingTrap = '3';
+inline constexpr char EnemyStart = '4', TurnMarker = '5';
+inline constexpr char Hazard = '0';  // written by traps at run time, never stored in a map
+}  // namespace Cell
+
+// In map files a '.' stands for an empty cell, so that trailing blanks stay visible.
+inline constexpr char fileEmptyCell = '.';
+
+constexpr bool isSolid(char cell) { return cell >= Cell::FirstSolid && cell <= Cell::LastSolid; }
+
 struct TileRect {
     char cell;
     int left, top, width, height;  // texture pixels in the tile set
@@ -22,11 +40,44 @@ inline constexpr TileRect tileRects[] = {
 };
 
 // Deadly ground: its own tile, drawn 5 art pixels low.
-inline constexpr TileRect deadlyGroundRect = {'n', 2440, 365, 32, 32};
+inline constexpr TileRect deadlyGroundRect = {Cell::DeadlyGround, 2440, 365, 32, 32};
 
 // Every other character a map may hold: empty, pick-ups, door, checkpoint, traps, enemy cells.
-// '0' is absent on purpose: hazard cells are written by traps at run time, never stored in a map.
-inline constexpr const char* activeCells = " pz+so789nt12345";
+// Cell::Hazard is absent on purpose: traps write it at run time, a map never stores it.
+inline constexpr char activeCells[] = {
+    Cell::Empty,
+    Cell::Diamond,      Cell::Key,    Cell::ExtraLife,     Cell::Shield,   Cell::SpeedBoost, Cell::JumpBoost,
+    Cell::Obelisk,      Cell::Door,
+    Cell::DeadlyGround, Cell::Saw,    Cell::LightningTrap, Cell::FireTrap, Cell::CeilingTrap,
+    Cell::EnemyStart,   Cell::TurnMarker,
+    '\0',
+};
+
+// The cells a trap makes deadly: rows top to top + depth - 1 and columns left to left + width - 1,
+// counted from the trap's own cell.
+struct TrapFootprint {
+    char cell;
+    int top, depth, left, width;
+};
+inline constexpr TrapFootprint trapFootprints[] = {
+    {Cell::FireTrap, 0, 1, 0, 1},       // its own cell, while the flame is up
+    {Cell::LightningTrap, 1, 5, 0, 1},  // the five cells under the bolt
+    {Cell::CeilingTrap, 1, 3, 0, 2},    // a block two wide and three deep under the crusher
+    {Cell::Saw, 1, 1, 0, 1},            // the cell under the blade
+};
+
+constexpr const TrapFootprint* findFootprint(char trap) {
+    for (const TrapFootprint& footprint : trapFootprints)
+        if (footprint.cell == trap) return &footprint;
+    return nullptr;
+}
+
+// Calls visit(row, column) for each cell of the footprint of a trap at (r, c), row by row.
+template <class Visit>
+void forEachFootprintCell(const TrapFootprint& footprint, int r, int c, Visit visit) {
+    for (int dr = footprint.top; dr < footprint.top + footprint.depth; ++dr)
+        for (int dc = footprint.left; dc < footprint.left + footprint.width; ++dc) visit(r + dr, c + dc);
+}
 
 // Index of each character's entry in tileRects, -1 for none: the map drawing looks up every cell
 // in view twice a frame.

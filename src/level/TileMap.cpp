@@ -1,7 +1,5 @@
 #include "level/TileMap.h"
 
-#include "shell/Globals.h"
-
 namespace {
 
 bool inside(const TileMap& map, int mapWidth, int row, int column) {
@@ -13,7 +11,7 @@ bool inside(const TileMap& map, int mapWidth, int row, int column) {
 }  // namespace
 
 char cellAt(const TileMap& map, int mapWidth, int row, int column) {
-    if (!inside(map, mapWidth, row, column)) return ' ';
+    if (!inside(map, mapWidth, row, column)) return Cell::Empty;
     return map[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
 }
 
@@ -23,7 +21,14 @@ void setCell(TileMap& map, int mapWidth, int row, int column, char cell) {
 }
 
 CellRange cellRange(float start, float extent) {
-    const float first = start / 16.0f / static_cast<float>(pixelScale);
-    const float end = (start + extent) / 16.0f / static_cast<float>(pixelScale);
+    const float first = start / static_cast<float>(cellArtPixels) / static_cast<float>(pixelScale);
+    const float end = (start + extent) / static_cast<float>(cellArtPixels) / static_cast<float>(pixelScale);
     return CellRange{static_cast<int>(first), end};
+}
+
+bool bodyTouchesCell(const sf::FloatRect& body, int row, int column) {
+    const CellRange rows = cellRange(body.top, body.height);
+    const CellRange columns = cellRange(body.left, body.width);
+    return row >= rows.first && static_cast<float>(row) < rows.end && column >= columns.first &&
+           static_cast<float>(column) < columns.end;
 }

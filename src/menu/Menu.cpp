@@ -1,6 +1,8 @@
 #include "menu/Menu.h"
 
 #include "level/Level.h"
+#include "shell/ButtonPlate.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 #include "shell/Input.h"
 
@@ -8,7 +10,6 @@
 
 namespace {
 
-const sf::Color hoverTint(100, 0, 0, 255);
 const sf::Color levelButtonTint(70, 0, 0, 255);
 const sf::Color levelButtonHoverTint(50, 0, 0, 255);
 const sf::Color keyBoxFill(192, 192, 192, 255);
@@ -33,11 +34,6 @@ void setUpText(sf::Text& text, const char* string, unsigned size, float outline)
     text.setFillColor(sf::Color::Red);
     text.setOutlineColor(sf::Color::White);
     text.setOutlineThickness(outline);
-}
-
-void centreOrigin(sf::Text& text) {
-    const sf::FloatRect bounds = text.getGlobalBounds();
-    text.setOrigin(bounds.width / 2, bounds.height / 2);
 }
 
 void bottomCentreOrigin(sf::Text& text) {
@@ -76,7 +72,7 @@ void Menu::setUpSounds() {
 void Menu::setUpBackdrop() {
     const float W = window.width, H = window.height;
     backdropSprite.setTexture(assets.textures[Tex::MenuArt]);
-    backdropSprite.setTextureRect(sf::IntRect(1160, 81, 134, 109));
+    backdropSprite.setTextureRect(rectOf(cuts::backdrop));
     const sf::FloatRect bounds = backdropSprite.getGlobalBounds();
     backdropSprite.setScale(W / bounds.width, H / bounds.height);
     backdropSprite.setPosition(0, 0);
@@ -85,7 +81,7 @@ void Menu::setUpBackdrop() {
 void Menu::setUpButtonSprite() {
     const float W = window.width, H = window.height;
     buttonSprite.setTexture(assets.textures[Tex::Panel]);
-    buttonSprite.setTextureRect(sf::IntRect(0, 0, 200, 60));
+    buttonSprite.setTextureRect(rectOf(cuts::plate));
     buttonSprite.setScale(W / 960, H / 720);
     buttonSprite.setOrigin(0, 0);
 }
@@ -94,11 +90,11 @@ void Menu::setUpScreenTexts() {
     const float W = window.width, H = window.height;
     for (int k = 0; k < 3; ++k) {
         setUpText(mainButtonTexts[k], mainButtonStrings[k], characterSize(H / 13.5), H / 13.5 / 40);
-        centreOrigin(mainButtonTexts[k]);
+        buttonPlate::centre(mainButtonTexts[k]);
         mainButtonTexts[k].setPosition(W / 2, H / 3.93 + (H / 6) * (k + 1));
     }
     setUpText(titleText, "Quenmoor", characterSize(H / 5.4), H / 5.4 / 40);
-    centreOrigin(titleText);
+    buttonPlate::centre(titleText);
     titleText.setPosition(W / 2, H / 5.4);
 
     setUpText(optionsTitleText, "Options", characterSize(H / 9), 5);
@@ -132,7 +128,7 @@ void Menu::setUpVolumeBar() {
 void Menu::setUpBottomButtonTexts() {
     const float W = window.width, H = window.height;
     setUpText(mainMenuText, "Main menu", characterSize(H / 13.5), H / 13.5 / 40);
-    centreOrigin(mainMenuText);
+    buttonPlate::centre(mainMenuText);
     mainMenuText.setPosition(W / 2, H - H / 10.8);
 
     // Both labels sit on one line, so the reset label centres on the main-menu label's height.
@@ -171,11 +167,11 @@ void Menu::setUpKeyBoxes() {
 void Menu::setUpLevelsScreen() {
     const float W = window.width, H = window.height;
     setUpText(levelsTitleText, "Levels", characterSize(H / 5.4), H / 5.4 / 40);
-    centreOrigin(levelsTitleText);
+    buttonPlate::centre(levelsTitleText);
     levelsTitleText.setPosition(W / 2, H / 15.4286);
 
     levelButtonSprite.setTexture(assets.textures[Tex::LevelButton]);
-    levelButtonSprite.setTextureRect(sf::IntRect(4, 4, 59, 59));
+    levelButtonSprite.setTextureRect(rectOf(cuts::levelButton));
     levelButtonSprite.setOrigin(27.5f, 27.5f);
     levelButtonSprite.setScale(W / 480, W / 480);
     levelButtonSprite.setPosition(W / 2, H / 2);
@@ -200,7 +196,7 @@ void Menu::setUpLevelNumberText() {
 void Menu::setUpStarSprite() {
     const float W = window.width;
     starSprite.setTexture(assets.textures[Tex::Star]);
-    starSprite.setTextureRect(sf::IntRect(6, 6, 20, 22));
+    starSprite.setTextureRect(rectOf(cuts::star));
     const sf::FloatRect bounds = starSprite.getLocalBounds();
     starSprite.setOrigin(bounds.width / 2, bounds.height / 2);
     starSprite.setScale(W / 960, W / 960);
@@ -318,13 +314,11 @@ sf::Vector2f Menu::levelButtonCentre(int i) const {
 }
 
 bool Menu::placeButton(sf::Vector2f point, sf::Vector2i mouse) {
-    buttonSprite.setPosition(point);
-    return isHovered(buttonSprite.getGlobalBounds(), mouse.x, mouse.y);
+    return isHovered(buttonPlate::place(buttonSprite, point), mouse.x, mouse.y);
 }
 
 void Menu::drawButton(sf::Vector2f point, sf::Vector2i mouse) {
-    buttonSprite.setColor(placeButton(point, mouse) ? hoverTint : sf::Color::White);
-    window.draw(buttonSprite);
+    buttonPlate::draw(buttonSprite, placeButton(point, mouse), sf::Color::White);
 }
 
 // A level opens once the one before it has been completed.

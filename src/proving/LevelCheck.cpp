@@ -11,19 +11,13 @@
 namespace {
 
 const std::string framePrefix = "# frame time ";
-const std::string itemKinds = "po789s";  // diamonds, extra lives, power-ups, checkpoints
+const std::string itemKinds = {Cell::Diamond,    Cell::ExtraLife, Cell::Shield,
+                               Cell::SpeedBoost, Cell::JumpBoost, Cell::Obelisk};
 constexpr long detourFrames = 30000;      // a detour that needs more is counted as failed
 constexpr std::int32_t chainReach = 48;   // further items closer than this are taken on the way
 constexpr int chainLength = 12;
 constexpr int stopEvery60 = 8;            // route frames between the places a detour may start
 constexpr std::size_t departures = 3;     // places tried for each detour
-
-bool touches(const sf::FloatRect& body, int r, int c) {
-    const CellRange rows = cellRange(body.top, body.height);
-    const CellRange columns = cellRange(body.left, body.width);
-    return r >= rows.first && static_cast<float>(r) < rows.end && c >= columns.first &&
-           static_cast<float>(c) < columns.end;
-}
 
 // A timed hazard's deadly cells, and whether the body was among them in the frame before.
 struct Zone {
@@ -37,13 +31,10 @@ std::vector<Zone> zonesOf(const Level& level) {
     for (int r = 0; r < level.mapRows; ++r)
         for (int c = 0; c < level.mapWidth; ++c) {
             const char cell = cellAt(level.pristineMap, level.mapWidth, r, c);
+            if (RouteGrid::hazardOf(cell) == 0) continue;
             Zone zone{cell, {}};
-            if (cell == '2') zone.cells = {{c, r}};
-            if (cell == '1')
-                for (int k = 1; k <= 5; ++k) zone.cells.push_back({c, r + k});
-            if (cell == '3')
-                for (int k = 1; k <= 3; ++k) zone.cells.insert(zone.cells.end(), {{c, r + k}, {c + 1, r + k}});
-            if (!zone.cells.empty()) zones.push_back(zone);
+            forEachFootprintCell(*findFootprint(cell), r, c, [&](int zr, int zc) { zone.cells.push_back({zc, zr}); });
+            zones.push_back(zone);
         }
     return zones;
 }
@@ -60,7 +51,7 @@ public:
         const Player& p = level.player;
         for (Zone& zone : zones) {
             const bool now = std::any_of(zone.cells.begin(), zone.cells.end(),
-                                         [&](sf::Vector2i cell) { return touches(p.body, cell.y, cell.x); });
+                                         [&](sf::Vector2i cell) { return bodyTouchesCell(p.body, cell.y, cell.x); });
             if (now && !zone.inside) count(zone.kind);
             zone.inside = now;
         }
@@ -79,9 +70,9 @@ private:
     float highest = 0;
 
     void count(char kind) {
-        if (kind == '2') ++demands.fireCrossings;
-        if (kind == '1') ++demands.lightningCrossings;
-        if (kind == '3') ++demands.ceilingCrossings;
+        if (kind == Cell::FireTrap) ++demands.fireCrossings;
+        if (kind == Cell::LightningTrap) ++demands.lightningCrossings;
+        if (kind == Cell::CeilingTrap) ++demands.ceilingCrossings;
     }
 
     void passEnemies(const Level& level) {
@@ -172,7 +163,7 @@ std::vector<RouteTarget> LevelCheck::cellsOf(const std::string& kinds) const {
 
 RouteResult LevelCheck::findRoute(const RouteLimits& limits) {
     RouteSearch search(level, grid, frameTime);
-    const RouteResult result = search.find(start, RouteGoal{cellsOf("+"), true}, limits);
+    const RouteResult result = search.find(start, RouteGoal{cellsOf({Cell::Key}), true}, limits);
     framesSimulated += result.framesSimulated;
     return result;
 }
@@ -214,7 +205,7 @@ void LevelCheck::markTouched(const LevelSnapshot& from, const Script& script, st
         for (ItemReach& item : items) {
             const RouteTarget& t = item.cell;
             const bool taken = cellAt(level.map, level.mapWidth, t.row, t.column) != item.kind;
-            if (taken || touches(level.player.body, t.row, t.column)) item.reached = item.doorAfter = true;
+            if (taken || bodyTouchesCell(level.player.body, t.row, t.column)) item.reached = item.doorAfter = true;
         }
     };
     for (const ScriptRun& run : script)
@@ -228,8 +219,8 @@ void LevelCheck::markTouched(const LevelSnapshot& from, const Script& script, st
 RouteGoal LevelCheck::restOfRoute(const LevelSnapshot& from) const {
     from.restore(level);
     RouteGoal goal{{}, true};
-    for (const RouteTarget& key : cellsOf("+"))
-        if (cellAt(level.map, level.mapWidth, key.row, key.column) == '+') goal.visits.push_back(key);
+    for (const RouteTarget& key : cellsOf({Cell::Key}))
+        if (cellAt(level.map, level.mapWidth, key.row, key.column) == Cell::Key) goal.visits.push_back(key);
     return goal;
 }
 

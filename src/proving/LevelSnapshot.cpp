@@ -4,34 +4,72 @@
 
 #include <algorithm>
 #include <cstring>
+#include <tuple>
 
 namespace {
 
-LevelSnapshot::PlayerState playerState(const Player& p) {
-    return {p.body,     p.respawnRect, p.velocityX, p.velocityY, p.onGround,       p.jumpAnimating,
-            p.jumpStarted, p.crouching, p.facingRight, p.dead,   p.animClock,      p.stepClock,
-            p.keys,     p.lives,       p.diamonds,  p.speedBoostTime, p.jumpBoostTime, p.shieldTime};
+using PlayerState = LevelSnapshot::PlayerState;
+using EnemyState = LevelSnapshot::EnemyState;
+using Clocks = LevelSnapshot::Clocks;
+
+// One kept value: where it lives in the game and where the snapshot holds it.
+template <typename Live, typename Saved, typename T>
+struct Field {
+    T Live::*live;
+    T Saved::*saved;
+};
+
+template <typename Live, typename Saved, typename T>
+constexpr Field<Live, Saved, T> field(T Live::*live, T Saved::*saved) {
+    return {live, saved};
 }
 
-void restorePlayer(Player& p, const LevelSnapshot::PlayerState& s) {
-    p.body = s.body;
-    p.respawnRect = s.respawnRect;
-    p.velocityX = s.velocityX;
-    p.velocityY = s.velocityY;
-    p.onGround = s.onGround;
-    p.jumpAnimating = s.jumpAnimating;
-    p.jumpStarted = s.jumpStarted;
-    p.crouching = s.crouching;
-    p.facingRight = s.facingRight;
-    p.dead = s.dead;
-    p.animClock = s.animClock;
-    p.stepClock = s.stepClock;
-    p.keys = s.keys;
-    p.lives = s.lives;
-    p.diamonds = s.diamonds;
-    p.speedBoostTime = s.speedBoostTime;
-    p.jumpBoostTime = s.jumpBoostTime;
-    p.shieldTime = s.shieldTime;
+// Every value a snapshot keeps, each named once: taking, restoring and comparing all walk these.
+constexpr auto playerFields = std::make_tuple(
+    field(&Player::body, &PlayerState::body), field(&Player::respawnRect, &PlayerState::respawnRect),
+    field(&Player::velocityX, &PlayerState::velocityX), field(&Player::velocityY, &PlayerState::velocityY),
+    field(&Player::onGround, &PlayerState::onGround), field(&Player::jumpAnimating, &PlayerState::jumpAnimating),
+    field(&Player::jumpStarted, &PlayerState::jumpStarted), field(&Player::crouching, &PlayerState::crouching),
+    field(&Player::facingRight, &PlayerState::facingRight), field(&Player::dead, &PlayerState::dead),
+    field(&Player::animClock, &PlayerState::animClock), field(&Player::stepClock, &PlayerState::stepClock),
+    field(&Player::keys, &PlayerState::keys), field(&Player::lives, &PlayerState::lives),
+    field(&Player::diamonds, &PlayerState::diamonds), field(&Player::speedBoostTime, &PlayerState::speedBoostTime),
+    field(&Player::jumpBoostTime, &PlayerState::jumpBoostTime), field(&Player::shieldTime, &PlayerState::shieldTime));
+
+constexpr auto enemyFields = std::make_tuple(
+    field(&Enemy::speed, &EnemyState::speed), field(&Enemy::body, &EnemyState::body),
+    field(&Enemy::animClock, &EnemyState::animClock), field(&Enemy::active, &EnemyState::active));
+
+constexpr auto clockFields = std::make_tuple(
+    field(&Level::diamondClock, &Clocks::diamond), field(&Level::obeliskClock, &Clocks::obelisk),
+    field(&Level::keyClock, &Clocks::key), field(&Level::ceilingTrapClock, &Clocks::ceilingTrap),
+    field(&Level::lightningClock, &Clocks::lightning), field(&Level::sawClock, &Clocks::saw),
+    field(&Level::fireClock, &Clocks::fire));
+
+constexpr auto levelFields = std::make_tuple(
+    field(&Level::stars, &LevelSnapshot::stars), field(&Level::completed, &LevelSnapshot::completed),
+    field(&Level::cameraX, &LevelSnapshot::cameraX), field(&Level::cameraY, &LevelSnapshot::cameraY));
+
+template <typename Table, typename Visit>
+void forEachField(const Table& table, Visit visit) {
+    std::apply([&](const auto&... f) { (visit(f), ...); }, table);
+}
+
+template <typename Table, typename Live, typename Saved>
+void saveFields(const Table& table, const Live& from, Saved& to) {
+    forEachField(table, [&](const auto& f) { to.*f.saved = from.*f.live; });
+}
+
+template <typename Table, typename Saved, typename Live>
+void restoreFields(const Table& table, const Saved& from, Live& to) {
+    forEachField(table, [&](const auto& f) { to.*f.live = from.*f.saved; });
+}
+
+template <typename Table, typename Saved>
+bool sameFields(const Table& table, const Saved& a, const Saved& b) {
+    bool same = true;
+    forEachField(table, [&](const auto& f) { same = same && a.*f.saved == b.*f.saved; });
+    return same;
 }
 
 // Only the first mapWidth cells of a row ever change; the rest of a long row is left alone.
@@ -67,19 +105,9 @@ void restoreMap(Level& level, const std::vector<LevelSnapshot::CellChange>& chan
     }
 }
 
-bool samePlayer(const LevelSnapshot::PlayerState& a, const LevelSnapshot::PlayerState& b) {
-    return a.body == b.body && a.respawnRect == b.respawnRect && a.velocityX == b.velocityX &&
-           a.velocityY == b.velocityY && a.onGround == b.onGround && a.jumpAnimating == b.jumpAnimating &&
-           a.jumpStarted == b.jumpStarted && a.crouching == b.crouching && a.facingRight == b.facingRight &&
-           a.dead == b.dead && a.animClock == b.animClock && a.stepClock == b.stepClock && a.keys == b.keys &&
-           a.lives == b.lives && a.diamonds == b.diamonds && a.speedBoostTime == b.speedBoostTime &&
-           a.jumpBoostTime == b.jumpBoostTime && a.shieldTime == b.shieldTime;
-}
-
-bool sameEnemies(const std::vector<LevelSnapshot::EnemyState>& a, const std::vector<LevelSnapshot::EnemyState>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
-        return x.speed == y.speed && x.body == y.body && x.animClock == y.animClock && x.active == y.active;
-    });
+bool sameEnemies(const std::vector<EnemyState>& a, const std::vector<EnemyState>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const auto& x, const auto& y) { return sameFields(enemyFields, x, y); });
 }
 
 bool sameChanges(const std::vector<LevelSnapshot::CellChange>& a, const std::vector<LevelSnapshot::CellChange>& b) {
@@ -87,53 +115,34 @@ bool sameChanges(const std::vector<LevelSnapshot::CellChange>& a, const std::vec
                       [](const auto& x, const auto& y) { return x.index == y.index && x.cell == y.cell; });
 }
 
-bool sameClocks(const LevelSnapshot::Clocks& a, const LevelSnapshot::Clocks& b) {
-    return a.diamond == b.diamond && a.obelisk == b.obelisk && a.key == b.key && a.ceilingTrap == b.ceilingTrap &&
-           a.lightning == b.lightning && a.saw == b.saw && a.fire == b.fire;
-}
-
 }  // namespace
 
 LevelSnapshot LevelSnapshot::take(const Level& level) {
     LevelSnapshot s;
-    s.player = playerState(level.player);
+    saveFields(playerFields, level.player, s.player);
     s.enemies.reserve(level.enemies.size());
-    for (const Enemy& e : level.enemies) s.enemies.push_back({e.speed, e.body, e.animClock, e.active});
+    for (const Enemy& e : level.enemies) {
+        EnemyState state{};
+        saveFields(enemyFields, e, state);
+        s.enemies.push_back(state);
+    }
     s.mapChanges = changedCells(level);
-    s.clocks = {level.diamondClock, level.obeliskClock,   level.keyClock, level.ceilingTrapClock,
-                level.lightningClock, level.sawClock, level.fireClock};
-    s.stars = level.stars;
-    s.completed = level.completed;
-    s.cameraX = level.cameraX;
-    s.cameraY = level.cameraY;
+    saveFields(clockFields, level, s.clocks);
+    saveFields(levelFields, level, s);
     return s;
 }
 
 void LevelSnapshot::restore(Level& level) const {
-    restorePlayer(level.player, player);
-    for (std::size_t i = 0; i < enemies.size() && i < level.enemies.size(); ++i) {
-        Enemy& e = level.enemies[i];
-        e.speed = enemies[i].speed;
-        e.body = enemies[i].body;
-        e.animClock = enemies[i].animClock;
-        e.active = enemies[i].active;
-    }
+    restoreFields(playerFields, player, level.player);
+    for (std::size_t i = 0; i < enemies.size() && i < level.enemies.size(); ++i)
+        restoreFields(enemyFields, enemies[i], level.enemies[i]);
     restoreMap(level, mapChanges);
-    level.diamondClock = clocks.diamond;
-    level.obeliskClock = clocks.obelisk;
-    level.keyClock = clocks.key;
-    level.ceilingTrapClock = clocks.ceilingTrap;
-    level.lightningClock = clocks.lightning;
-    level.sawClock = clocks.saw;
-    level.fireClock = clocks.fire;
-    level.stars = stars;
-    level.completed = completed;
-    level.cameraX = cameraX;
-    level.cameraY = cameraY;
+    restoreFields(clockFields, clocks, level);
+    restoreFields(levelFields, *this, level);
 }
 
 bool LevelSnapshot::operator==(const LevelSnapshot& other) const {
-    return samePlayer(player, other.player) && sameEnemies(enemies, other.enemies) &&
-           sameChanges(mapChanges, other.mapChanges) && sameClocks(clocks, other.clocks) && stars == other.stars &&
-           completed == other.completed && cameraX == other.cameraX && cameraY == other.cameraY;
+    return sameFields(playerFields, player, other.player) && sameEnemies(enemies, other.enemies) &&
+           sameChanges(mapChanges, other.mapChanges) && sameFields(clockFields, clocks, other.clocks) &&
+           sameFields(levelFields, *this, other);
 }

@@ -16,12 +16,22 @@ constexpr std::int32_t freeFlightCost = 200;
 constexpr int nearAbove = 5, nearBelow = 6, nearLeft = 8, nearRight = 3;
 constexpr int lowReach = 5;
 
-bool alwaysDeadly(char cell) { return cell == 'n' || cell == 't' || cell == '3'; }
+bool alwaysDeadly(char cell) {
+    return cell == Cell::DeadlyGround || cell == Cell::Saw || cell == Cell::CeilingTrap;
+}
+
+// A saw keeps its footprint deadly whenever it is in view, and the player always is.
+bool underSaw(const TileMap& map, int mapWidth, int r, int c) {
+    bool under = false;
+    forEachFootprintCell(*findFootprint(Cell::Saw), 0, 0, [&](int dr, int dc) {
+        under = under || cellAt(map, mapWidth, r - dr, c - dc) == Cell::Saw;
+    });
+    return under;
+}
 
 bool blocked(const TileMap& map, int mapWidth, int r, int c) {
     const char cell = cellAt(map, mapWidth, r, c);
-    // A saw keeps the cell under it deadly whenever it is in view, and the player always is.
-    return isSolid(cell) || alwaysDeadly(cell) || cellAt(map, mapWidth, r - 1, c) == 't';
+    return isSolid(cell) || alwaysDeadly(cell) || underSaw(map, mapWidth, r, c);
 }
 
 // A solid cell with room above it: something to stand on, unlike the face of a wall.
@@ -37,6 +47,15 @@ bool clearBlock(const TileMap& map, int mapWidth, int top, int bottom, int c) {
 }
 
 }  // namespace
+
+unsigned RouteGrid::hazardOf(char cell) {
+    switch (cell) {
+        case Cell::FireTrap: return Fire;
+        case Cell::LightningTrap: return Lightning;
+        case Cell::CeilingTrap: return Ceiling;
+        default: return 0;
+    }
+}
 
 RouteGrid::RouteGrid(const TileMap& map, int mapWidth)
     : rows(static_cast<int>(map.size())), columns(mapWidth) {
@@ -73,20 +92,11 @@ void RouteGrid::findHazards(const TileMap& map, int mapWidth) {
                 hazards[index(r, c)] |= static_cast<std::uint8_t>(kind);
     };
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < columns; ++c) switch (cellAt(map, mapWidth, r, c)) {
-                case '2':
-                    mark(r, c, Fire);
-                    break;
-                case '1':
-                    for (int k = 1; k <= 5; ++k) mark(r + k, c, Lightning);
-                    break;
-                case '3':
-                    for (int k = 1; k <= 3; ++k)
-                        for (int side = 0; side < 2; ++side) mark(r + k, c + side, Ceiling);
-                    break;
-                default:
-                    break;
-            }
+        for (int c = 0; c < columns; ++c) {
+            const char cell = cellAt(map, mapWidth, r, c);
+            const unsigned kind = hazardOf(cell);
+            if (kind != 0) forEachFootprintCell(*findFootprint(cell), r, c, [&](int zr, int zc) { mark(zr, zc, kind); });
+        }
 }
 
 bool RouteGrid::fits(int r, int c) const { return inside(r, c) && fit[index(r, c)] != 0; }

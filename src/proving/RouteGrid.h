@@ -13,6 +13,8 @@ class RouteGrid {
 public:
     // Kinds of timed hazard, as bits of hazardsNear.
     enum Hazard : unsigned { Fire = 1, Lightning = 2, Ceiling = 4 };
+    // The kind of a trap whose deadly cells come and go, or 0 for any other cell.
+    static unsigned hazardOf(char cell);
     static constexpr std::int32_t unreachable = INT32_MAX / 4;
     // Cost units: frames of running at 60 fps, about four per cell.
     static constexpr std::int32_t acrossCost = 4, upCost = 4, downCost = 2;

@@ -44,18 +44,11 @@ std::uint64_t mix(std::uint64_t h, std::int64_t v) {
 
 int bucket(float v, float size) { return static_cast<int>(std::floor(v / size)); }
 
-bool bodyTouches(const sf::FloatRect& body, const RouteTarget& target) {
-    const CellRange rows = cellRange(body.top, body.height);
-    const CellRange columns = cellRange(body.left, body.width);
-    return target.row >= rows.first && static_cast<float>(target.row) < rows.end && target.column >= columns.first &&
-           static_cast<float>(target.column) < columns.end;
-}
-
 std::vector<RouteTarget> doorsOf(const Level& level) {
     std::vector<RouteTarget> doors;
     for (int r = 0; r < level.mapRows; ++r)
         for (int c = 0; c < level.mapWidth; ++c)
-            if (cellAt(level.pristineMap, level.mapWidth, r, c) == 'z') doors.push_back({r, c});
+            if (cellAt(level.pristineMap, level.mapWidth, r, c) == Cell::Door) doors.push_back({r, c});
     return doors;
 }
 
@@ -90,7 +83,7 @@ public:
             const RouteTarget& t = goal.visits[j];
             const bool taken = cellAt(level.map, level.mapWidth, t.row, t.column) !=
                                cellAt(level.pristineMap, level.mapWidth, t.row, t.column);
-            if (taken || bodyTouches(level.player.body, t)) visited |= 1u << j;
+            if (taken || bodyTouchesCell(level.player.body, t.row, t.column)) visited |= 1u << j;
         }
         return visited;
     }
@@ -271,8 +264,8 @@ RouteResult RouteSearch::find(const LevelSnapshot& from, const RouteGoal& goal, 
 bool standsOnFloor(const Level& level) {
     const sf::FloatRect& body = level.player.body;
     const float bottom = body.top + body.height;
-    const int row = static_cast<int>(bottom / 48);
-    if (bottom - static_cast<float>(row * 48) > 0.5f) return false;
+    const int row = static_cast<int>(bottom / tileSize);
+    if (bottom - static_cast<float>(row * tileSize) > 0.5f) return false;
     const CellRange columns = cellRange(body.left, body.width);
     for (int c = columns.first; static_cast<float>(c) < columns.end; ++c)
         if (isSolid(cellAt(level.map, level.mapWidth, row, c))) return true;

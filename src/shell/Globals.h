@@ -2,14 +2,13 @@
 // Process-wide state every part of the game reads. Built before main in one translation unit,
 // in this order: window, keyNames, the asset store, the built-in maps (level 1, level 3, level 2).
 #include "level/TileMap.h"
+#include "level/WorldGeometry.h"  // pixelScale and the cell size, for everyone who reads the globals
 #include "menu/ControlSettings.h"
 #include "menu/KeyNames.h"
 #include "shell/AssetStore.h"
 #include "shell/GameWindow.h"
 
 #include <cstdint>
-
-inline constexpr std::int32_t pixelScale = 3;  // screen pixels per art pixel in the world
 
 extern GameWindow window;
 extern ControlSettings controlSettings;

@@ -1,10 +1,10 @@
 #include "ContactSheet.h"
 
 #include "Canvas.h"
-#include "FrameCuts.h"
 #include "PixelFont.h"
 
 #include "level/TileLegend.h"
+#include "shell/FrameCuts.h"
 
 #include <algorithm>
 #include <iostream>
@@ -53,7 +53,7 @@ sf::Color marker(std::size_t k) { return markers[k % (sizeof markers / sizeof ma
 void addStrip(std::vector<Outlined>& cuts, const FrameCut& cut) {
     const sf::Color colour = marker(cuts.size());
     for (int f = 0; f < cut.frames; ++f)
-        cuts.push_back({cut.frame(f), cut.frames > 1 ? std::to_string(f) : std::string(cut.label), colour});
+        cuts.push_back({frame(cut, f), cut.frames > 1 ? std::to_string(f) : std::string(cut.label), colour});
 }
 
 std::vector<Outlined> cutsOf(const std::string& file) {
@@ -66,8 +66,8 @@ std::vector<Outlined> cutsOf(const std::string& file) {
         cuts.push_back({{n.left, n.top, n.width, n.height}, "n", marker(cuts.size())});
     }
     auto scan = [&](const auto& table) {
-        for (const FrameCut& cut : table)
-            if (sameFile(cut.texture)) addStrip(cuts, cut);
+        for (const FrameCut* cut : table)
+            if (sameFile(cut->texture)) addStrip(cuts, *cut);
     };
     scan(postureCuts), scan(mapCuts), scan(singleCuts);
     return cuts;

@@ -3,6 +3,8 @@
 #include "Art.h"
 #include "Sketch.h"
 
+#include "shell/FrameCuts.h"
+
 #include <cmath>
 
 namespace {
@@ -93,8 +95,8 @@ Canvas enemyStrip() {
         const Sketch s = drawImp(steps[f]);
         const sf::IntRect box = s.bounds();
         const int shift = 22 - (box.top + box.height - 1);
-        const sf::IntRect frame(f * 48 + 11, 18, 32, 32);
-        s.render(out, {frame.left + 1, frame.top + shift}, frame, impRamps());
+        const sf::IntRect cell = frame(cuts::enemy, f);
+        s.render(out, {cell.left + 1, cell.top + shift}, cell, impRamps());
     }
     return out;
 }

@@ -6,6 +6,8 @@
 #include "Shapes.h"
 #include "Sketch.h"
 
+#include "shell/FrameCuts.h"
+
 #include <cmath>
 
 namespace {
@@ -119,7 +121,8 @@ Canvas star() {
     s.polygon(points, 1);
     s.recolour(1, 2, [](int x, int y) { return x < 16 && y < 20; });  // the lit facet
     Canvas c(32, 32);
-    s.render(c, {0, 0}, {6, 6, 20, 22}, {pal::flat(pal::clear), pal::goldRamp, {pal::gold1, pal::yellow, pal::pale, pal::pale}});
+    s.render(c, {0, 0}, rectOf(cuts::star),
+             {pal::flat(pal::clear), pal::goldRamp, {pal::gold1, pal::yellow, pal::pale, pal::pale}});
     return c;
 }
 
@@ -128,7 +131,7 @@ Canvas star() {
 // only darken what lies under them, and they show best on the lightest face the tint allows.
 Canvas levelButton() {
     Canvas c(64, 64);
-    paintBlock(c, {4, 4, 59, 59}, {pal::stone3, pal::stone4, pal::white, pal::white}, pal::ink);
+    paintBlock(c, rectOf(cuts::levelButton), {pal::stone3, pal::stone4, pal::white, pal::white}, pal::ink);
     paintBlock(c, {9, 9, 49, 49}, {pal::pale, pal::white, pal::stone3, pal::stone3}, pal::stone3);
     for (sf::Vector2i rivet : {sf::Vector2i{6, 6}, {59, 6}, {6, 59}, {59, 59}}) c.fillRect(rivet.x, rivet.y, 2, 2, pal::stone3);
     return c;

@@ -6,6 +6,8 @@
 #include "Shapes.h"
 #include "Sketch.h"
 
+#include "shell/FrameCuts.h"
+
 #include <cmath>
 
 namespace {
@@ -117,7 +119,10 @@ namespace art {
 // the frame's bottom, which is where the floor meets it in the level.
 Canvas obeliskStrip() {
     Canvas out(2600, 400);
-    for (int f = 0; f < 13; ++f) out.paste(obeliskFrame(f).enlarged(4), f * 200 + 60, 50);
+    for (int f = 0; f < 13; ++f) {
+        const sf::IntRect cell = frame(cuts::obelisk, f);
+        out.paste(obeliskFrame(f).enlarged(4), cell.left, cell.top);
+    }
     return out;
 }
 

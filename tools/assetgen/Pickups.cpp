@@ -3,6 +3,8 @@
 #include "Art.h"
 #include "Sketch.h"
 
+#include "shell/FrameCuts.h"
+
 #include <cmath>
 
 namespace {
@@ -63,7 +65,10 @@ namespace art {
 
 Canvas diamondStrip() {
     Canvas out(40, 9);
-    for (int f = 0; f < 5; ++f) out.stamp(gemFrames[f], f * 8, 0);
+    for (int f = 0; f < 5; ++f) {
+        const sf::IntRect cell = frame(cuts::diamond, f);
+        out.stamp(gemFrames[f], cell.left, cell.top);
+    }
     return out;
 }
 
@@ -72,21 +77,22 @@ Canvas keyStrip() {
     for (int f = 0; f < 12; ++f) {
         Sketch s(12, 32);
         drawKey(s, f * tau / 12.0f);
-        s.render(out, {f * 32 + 10, 0}, {f * 32 + 10, 0, 12, 32}, keyRamps());
+        const sf::IntRect cell = frame(cuts::key, f);
+        s.render(out, {cell.left, cell.top}, cell, keyRamps());
     }
     return out;
 }
 
 Canvas lifeSheet() {
     Canvas out(248, 248);
-    out.stamp(lifePotion, 232, 230);
+    out.stamp(lifePotion, cuts::life.first.left, cuts::life.first.top);
     return out;
 }
 
 Canvas powerUpIcons() {
     Canvas out(96, 72);
-    out.stamp(speedIcon, 89, 64);
-    out.stamp(jumpIcon, 73, 64);
+    out.stamp(speedIcon, cuts::speedIcon.first.left, cuts::speedIcon.first.top);
+    out.stamp(jumpIcon, cuts::jumpIcon.first.left, cuts::jumpIcon.first.top);
     return out;
 }
 

@@ -4,6 +4,8 @@
 #include "Shapes.h"
 #include "Sketch.h"
 
+#include "shell/FrameCuts.h"
+
 #include <cmath>
 #include <functional>
 
@@ -130,16 +132,18 @@ void paintFrame(Canvas& out, sf::IntRect frame, const Stance& stance) {
     s.render(out, {frame.left, frame.top + shift}, frame, playerRamps());
 }
 
-constexpr int frameSpacing = 120;
-
-Canvas strip(int frames, int left, int top, int height, const std::function<Stance(int)>& stanceOf) {
-    Canvas out(frames * frameSpacing, top + height);
-    for (int f = 0; f < frames; ++f) paintFrame(out, {f * frameSpacing + left, top, 30, height}, stanceOf(f));
+// The figure keeps to the pixels a left-facing frame mirrors, so both facings show all of it.
+Canvas strip(const FrameCut& posture, const std::function<Stance(int)>& stanceOf) {
+    Canvas out(posture.frames * posture.step, posture.first.top + posture.first.height);
+    for (int f = 0; f < posture.frames; ++f) {
+        sf::IntRect figure = frame(posture, f);
+        figure.width = posture.mirroredWidth;
+        paintFrame(out, figure, stanceOf(f));
+    }
     return out;
 }
 
 constexpr float tau = 6.2831853f;
-constexpr int standingTop = 40, standingHeight = 41, crouchTop = 52, crouchHeight = 30;
 
 Stance idleStance(int f) {
     const float breath = std::sin(f * tau / 10.0f);
@@ -211,13 +215,13 @@ Stance crouchStance(float p) {
 
 namespace art {
 
-Canvas idleStrip() { return strip(10, 41, standingTop, standingHeight, idleStance); }
-Canvas runStrip() { return strip(10, 41, standingTop, standingHeight, runStance); }
-Canvas jumpStrip() { return strip(10, 41, standingTop, standingHeight, jumpStance); }
-Canvas fallStrip() { return strip(3, 41, standingTop, standingHeight, fallStance); }
-Canvas crouchStrip() { return strip(1, 42, crouchTop, crouchHeight, [](int) { return crouchStance(0.0f); }); }
+Canvas idleStrip() { return strip(cuts::idle, idleStance); }
+Canvas runStrip() { return strip(cuts::run, runStance); }
+Canvas jumpStrip() { return strip(cuts::jump, jumpStance); }
+Canvas fallStrip() { return strip(cuts::fall, fallStance); }
+Canvas crouchStrip() { return strip(cuts::crouch, [](int) { return crouchStance(0.0f); }); }
 Canvas crouchWalkStrip() {
-    return strip(8, 41, crouchTop, crouchHeight, [](int f) { return crouchStance(f * tau / 8.0f); });
+    return strip(cuts::crouchWalk, [](int f) { return crouchStance(f * tau / 8.0f); });
 }
 
 }  // namespace art

@@ -1,6 +1,8 @@
 #include "Art.h"
 #include "TileSetParts.h"
 
+#include "shell/FrameCuts.h"
+
 namespace art {
 
 // 0000.png: the level tile set and, in an otherwise unused corner, the menu and pause backdrop.
@@ -8,7 +10,7 @@ Canvas tileSet() {
     Canvas sheet(2656, 752);
     paintSolidTiles(sheet);
     paintDecorations(sheet);
-    paintNightCastle(sheet, {1160, 81, 134, 109});
+    paintNightCastle(sheet, rectOf(cuts::backdrop));
     return sheet;
 }
 

@@ -7,6 +7,8 @@
 #include "Random.h"
 #include "Shapes.h"
 
+#include "shell/FrameCuts.h"
+
 #include <cmath>
 
 namespace {
@@ -202,10 +204,9 @@ void paintCeilingTrapFrame(Canvas& c, sf::IntRect frame, int f) {
     c.outline(frame, pal::ink);
 }
 
-Canvas trapStrip(int frames, int spacing, sf::IntRect firstFrame, void (*paint)(Canvas&, sf::IntRect, int)) {
-    Canvas out(frames * spacing, firstFrame.top + firstFrame.height);
-    for (int f = 0; f < frames; ++f)
-        paint(out, {firstFrame.left + f * spacing, firstFrame.top, firstFrame.width, firstFrame.height}, f);
+Canvas trapStrip(const FrameCut& cut, void (*paint)(Canvas&, sf::IntRect, int)) {
+    Canvas out(cut.frames * cut.step, cut.first.top + cut.first.height);
+    for (int f = 0; f < cut.frames; ++f) paint(out, frame(cut, f), f);
     return out;
 }
 
@@ -213,9 +214,9 @@ Canvas trapStrip(int frames, int spacing, sf::IntRect firstFrame, void (*paint)(
 
 namespace art {
 
-Canvas sawStrip() { return trapStrip(16, 64, {16, 0, 32, 36}, paintSawFrame); }
-Canvas fireTrapStrip() { return trapStrip(9, 32, {10, 20, 14, 44}, paintFireFrame); }
-Canvas lightningStrip() { return trapStrip(12, 96, {32, 0, 38, 98}, paintLightningFrame); }
-Canvas ceilingTrapStrip() { return trapStrip(14, 64, {10, 0, 50, 64}, paintCeilingTrapFrame); }
+Canvas sawStrip() { return trapStrip(cuts::saw, paintSawFrame); }
+Canvas fireTrapStrip() { return trapStrip(cuts::fireTrap, paintFireFrame); }
+Canvas lightningStrip() { return trapStrip(cuts::lightningTrap, paintLightningFrame); }
+Canvas ceilingTrapStrip() { return trapStrip(cuts::ceilingTrap, paintCeilingTrapFrame); }
 
 }  // namespace art

@@ -3,30 +3,39 @@
 #include "level/Level.h"
 
 #include <SFML/Graphics/Image.hpp>
-#include <cstring>
+#include <string>
 
 namespace {
 
 constexpr int cellPixels = 4;
 
 struct CellColour {
-    const char* cells;
+    std::string cells;
     sf::Color colour;
 };
 const CellColour cellColours[] = {
-    {"abcdefghijklm", sf::Color(120, 110, 100)},
-    {"p", sf::Color(60, 230, 255)},  {"+", sf::Color(255, 230, 0)},   {"z", sf::Color(40, 220, 60)},
-    {"s", sf::Color(250, 250, 250)}, {"o", sf::Color(255, 120, 190)}, {"789", sf::Color(200, 90, 255)},
-    {"45", sf::Color(255, 30, 30)},  {"t", sf::Color(255, 0, 80)},    {"1", sf::Color(140, 220, 255)},
-    {"2", sf::Color(255, 90, 20)},   {"3", sf::Color(190, 60, 220)},  {"n", sf::Color(150, 20, 20)},
+    {{Cell::Diamond}, sf::Color(60, 230, 255)},
+    {{Cell::Key}, sf::Color(255, 230, 0)},
+    {{Cell::Door}, sf::Color(40, 220, 60)},
+    {{Cell::Obelisk}, sf::Color(250, 250, 250)},
+    {{Cell::ExtraLife}, sf::Color(255, 120, 190)},
+    {{Cell::Shield, Cell::SpeedBoost, Cell::JumpBoost}, sf::Color(200, 90, 255)},
+    {{Cell::EnemyStart, Cell::TurnMarker}, sf::Color(255, 30, 30)},
+    {{Cell::Saw}, sf::Color(255, 0, 80)},
+    {{Cell::LightningTrap}, sf::Color(140, 220, 255)},
+    {{Cell::FireTrap}, sf::Color(255, 90, 20)},
+    {{Cell::CeilingTrap}, sf::Color(190, 60, 220)},
+    {{Cell::DeadlyGround}, sf::Color(150, 20, 20)},
 };
+const sf::Color solidColour(120, 110, 100);
 const sf::Color emptyColour(28, 30, 46);
 const sf::Color routeColour(255, 255, 255);
 const sf::Color missedColour(255, 0, 0);
 
 sf::Color colourOf(char cell) {
+    if (isSolid(cell)) return solidColour;
     for (const CellColour& entry : cellColours)
-        if (std::strchr(entry.cells, cell)) return entry.colour;
+        if (entry.cells.find(cell) != std::string::npos) return entry.colour;
     return emptyColour;  // space and decorations
 }
 

@@ -58,14 +58,14 @@ int builtinNumber(const std::string& name) {
     return name.size() == 1 && name[0] >= '1' && name[0] <= '3' ? name[0] - '0' : 0;
 }
 
-// A map file: one row per line, '.' for a space.
+// A map file: one row per line, '.' (fileEmptyCell) for an empty cell.
 bool readMap(const std::string& path, TileMap& map) {
     std::ifstream in(path);
     if (!in) return false;
     for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         for (char& cell : line)
-            if (cell == '.') cell = ' ';
+            if (cell == fileEmptyCell) cell = Cell::Empty;
         map.push_back(line);
     }
     return map.size() > 1;
@@ -88,11 +88,11 @@ std::string replayPath(int number, int fps) {
 
 const char* kindName(char kind) {
     switch (kind) {
-        case 'p': return "diamond";
-        case 'o': return "extra life";
-        case '7': return "shield";
-        case '8': return "speed power-up";
-        case '9': return "jump power-up";
+        case Cell::Diamond: return "diamond";
+        case Cell::ExtraLife: return "extra life";
+        case Cell::Shield: return "shield";
+        case Cell::SpeedBoost: return "speed power-up";
+        case Cell::JumpBoost: return "jump power-up";
         default: return "checkpoint";
     }
 }

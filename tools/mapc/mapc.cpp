@@ -1,5 +1,5 @@
 // Map compiler: turns the level text files into the string literals the game is built with.
-// In the files a '.' is an empty cell (so trailing blanks stay visible); it becomes a space.
+// In the files a '.' (fileEmptyCell) is an empty cell, so trailing blanks stay visible; it becomes a space.
 // A malformed map stops the build with the file, row and column at fault.
 //
 //   mapc OUTPUT.inc NAME=FILE...   defines NAMERows[] and NAMERowCount for each map
@@ -40,8 +40,8 @@ void checkAndConvert(const std::string& path, std::vector<std::string>& rows) {
                            std::to_string(r) + " is " + std::to_string(row.size()) + " cells long, shorter than row 1 (" +
                            std::to_string(width) + ")"};
         for (std::size_t c = 0; c < row.size(); ++c) {
-            if (row[c] == '.') row[c] = ' ';
-            if (row[c] == ' ' || isLegendCell(row[c])) continue;
+            if (row[c] == fileEmptyCell) row[c] = Cell::Empty;
+            if (row[c] == Cell::Empty || isLegendCell(row[c])) continue;
             std::ostringstream message;
             message << path << ":" << r + 1 << ":" << c + 1 << ": character '" << row[c] << "' (byte "
                     << static_cast<int>(static_cast<unsigned char>(row[c])) << ") at row " << r << ", column " << c

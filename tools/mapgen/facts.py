@@ -2,12 +2,26 @@
 
 Every check raises MapFault with the level and the cell at fault; nothing is written unless all
 three maps pass.
+
+    python3 tools/mapgen/facts.py --dump   prints the facts the game holds too, one a line; the
+                                           game's tests compare them with its own
 """
 
-from canvas import DECORATION_SIZE
+import sys
+
+sys.dont_write_bytecode = True  # run on its own, it still leaves no caches in the source folder
+
+from canvas import DECORATION_SIZE  # noqa: E402
 
 CELL = 48
 BODY_W, BODY_H = 100.8, 144.0
+
+# The game's physics, as the reachability search follows it: ticks of 400 microseconds, gravity
+# added to the vertical speed each tick, the standing jump's speed and the speed at the start.
+TICK_US = 400
+GRAVITY = 0.0005
+JUMP_SPEED = -0.324
+START_SPEED = 0.1
 
 GAMEPLAY = 'p+zso789' '45t123n'
 
@@ -41,6 +55,15 @@ EXCERPT = [
 SOLID = set('abcdefghijklm')
 DECORATIONS = set(DECORATION_SIZE)
 LEGEND = SOLID | DECORATIONS | set('.pz+so789nt12345')
+
+# The cells a trap makes deadly, from its own cell: (top, depth, left, width) for the rows top to
+# top + depth - 1 below it and the columns left to left + width - 1.
+FOOTPRINT = {'1': (1, 5, 0, 1), '3': (1, 3, 0, 2), 't': (1, 1, 0, 1)}
+
+
+def footprint(trap, r, c):
+    top, depth, left, width = FOOTPRINT[trap]
+    return [(r + dr, c + dc) for dr in range(top, top + depth) for dc in range(left, left + width)]
 
 
 class MapFault(Exception):
@@ -178,14 +201,13 @@ class Checker:
                    for rr in (r - 1, r, r + 1) for cc in (c, c + 1, c + 2))
 
     def lightning_ok(self, r, c):
-        return self.solid(r - 1, c) and all(self.cell(r + k, c) == '.' for k in range(1, 6))
+        return self.solid(r - 1, c) and all(self.cell(*cell) == '.' for cell in footprint('1', r, c))
 
     def ceiling_trap_ok(self, r, c):
-        return self.solid(r - 1, c) and all(self.cell(r + k, c + d) == '.' for k in (1, 2, 3) for d in (0, 1))
+        return self.solid(r - 1, c) and all(self.cell(*cell) == '.' for cell in footprint('3', r, c))
 
     def saw_ok(self, r, c):
-        below = self.cell(r + 1, c)
-        return below == '.' or below in SOLID
+        return all(self.cell(*cell) == '.' or self.cell(*cell) in SOLID for cell in footprint('t', r, c))
 
     def decorations(self):
         owner = {}
@@ -225,3 +247,26 @@ def check(level, lines, counts=True):
     checker = Checker(level, lines)
     checker.run_all(counts)
     return checker
+
+
+def dump():
+    print(f"cell {CELL!r}")
+    print(f"body {BODY_W!r} {BODY_H!r}")
+    print(f"tick {TICK_US!r}")
+    print(f"gravity {GRAVITY!r}")
+    print(f"jump {JUMP_SPEED!r}")
+    print(f"startspeed {START_SPEED!r}")
+    for level, (x, y) in sorted(START.items()):
+        print(f"start {level} {x!r} {y!r}")
+    print(f"solid {''.join(sorted(SOLID))}")
+    print(f"legend {''.join(sorted(LEGEND))}")
+    for ch, (w, h) in sorted(DECORATION_SIZE.items()):
+        print(f"decoration {ch} {w} {h}")
+    for ch, (top, depth, left, width) in sorted(FOOTPRINT.items()):
+        print(f"footprint {ch} {top} {depth} {left} {width}")
+
+
+if __name__ == '__main__':
+    if sys.argv[1:] != ['--dump']:
+        sys.exit("usage: facts.py --dump")
+    dump()

@@ -14,19 +14,18 @@ moved at once. Standing places form segments (a walkable run on one floor); jump
 from each segment give the edges of a graph that is then searched.
 """
 
-from facts import CELL, covered
+from facts import BODY_H, CELL, GRAVITY, JUMP_SPEED, SOLID, START_SPEED, TICK_US, covered, footprint
 
-TICKS = 1e6 / 60 / 400          # ticks in a 60 fps frame
-GRAVITY = 0.0005
-# The game jumps with -0.324: 197 px high at 60 fps, 184 px at 30 fps. The search jumps a little
-# weaker (179 px, 362 px through the air), so what it finds holds on a slow machine too and no
-# route needs a four-row step.
+TICKS = 1e6 / 60 / TICK_US      # ticks in a 60 fps frame
+# The game jumps with JUMP_SPEED: 197 px high at 60 fps, 184 px at 30 fps. The search jumps a
+# little weaker (179 px, 362 px through the air), so what it finds holds on a slow machine too and
+# no route needs a four-row step.
 JUMP = -0.31
+assert JUMP_SPEED < JUMP < 0, "the search must not jump higher than the game"
 SUB = 4                           # positions per cell
 VIEW_BELOW = 5                    # floor rows visible below the feet of a standing player
 
 ALWAYS_DEADLY = set('nt3')
-SOLID = set('abcdefghijklm')
 
 _SPREAD = [sum(1 << (4 * i + q) for i in range(8) if b >> i & 1 for q in range(4)) for b in range(256)]
 _SHRINK = [sum(1 << i for i in range(4) if (b >> (4 * i)) & 15) for b in range(1 << 16)]
@@ -95,8 +94,10 @@ class Reach:
                     self.solid[r] |= 1 << c
                 if ch in ALWAYS_DEADLY:
                     self.deadly[r] |= 1 << c
-                if ch == 't' and r + 1 < self.rows:
-                    self.deadly[r + 1] |= 1 << c
+                if ch == 't':
+                    for rr, cc in footprint(ch, r, c):
+                        if rr < self.rows:
+                            self.deadly[rr] |= 1 << cc
         self._cache = {}
         self.build_segments()
         self.start_segments = self.find_start(start)
@@ -182,7 +183,7 @@ class Reach:
         c = int(x // CELL)
         q = min(SUB - 1, max(0, int((x - c * CELL - 2) // 12)))
         probe = Segment(-1, None, 0)
-        landings = self.flight(probe, y, 0.1, 1 << (SUB * c + q), steer=False)
+        landings = self.flight(probe, y, START_SPEED, 1 << (SUB * c + q), steer=False)
         return {s for floor, pos in landings for s in self.segments_hit(floor, pos)}
 
     # --- flights
@@ -193,12 +194,12 @@ class Reach:
         while positions and y < bottom:
             if steer:
                 # The game moves sideways first, at the old height: a wall there stops the body.
-                rows = covered(y, 144.0)
+                rows = covered(y, BODY_H)
                 moved = (positions << 1) | (positions >> 1)
                 positions |= moved & self.free(rows[0], rows[-1])
             vy += TICKS * GRAVITY
             y += vy * TICKS * 2
-            rows = covered(y, 144.0)
+            rows = covered(y, BODY_H)
             r0, r1 = rows[0], rows[-1]
             if vy < 0:
                 # A head against a ceiling stops the rise; the body then falls from under it.
@@ -226,7 +227,7 @@ class Reach:
 
     def explore(self, seg):
         floor = seg.floor
-        top = floor * CELL - 144.0
+        top = floor * CELL - BODY_H
         jumps = self.flight(seg, top, JUMP, seg.mask & self.headroom(floor))
         edge = ((seg.mask << 1) | (seg.mask >> 1)) & ~seg.mask & self.free(floor - 3, floor - 1) & self.pos_full
         falls = self.flight(seg, top, 0.0, edge) if edge else []

@@ -16,14 +16,10 @@ constexpr int blockTexels = TileCoverage::blockTexels;
 // It moves no texel edge by more than 3 / 256 of a pixel.
 constexpr float blockInset = 1.0f / 256;
 
-struct Bounds {
-    float left, top, right, bottom;
-};
-
-Bounds boundsOf(const sf::Transform& transform, const sf::IntRect& rect) {
+Edges boundsOf(const sf::Transform& transform, const sf::IntRect& rect) {
     const sf::FloatRect box = transform.transformRect(
         sf::FloatRect(0, 0, static_cast<float>(std::abs(rect.width)), static_cast<float>(std::abs(rect.height))));
-    return Bounds{box.left, box.top, box.left + box.width, box.top + box.height};
+    return Edges{box.left, box.top, box.left + box.width, box.top + box.height};
 }
 
 int cellOf(double position) { return static_cast<int>(std::floor(position / tileSize)); }
@@ -49,7 +45,7 @@ void MapLayer::begin(float cameraX_, float cameraY_, sf::Vector2u windowSize) {
 
 // No pixel centre lies in a box that ends at or before the window's edge.
 bool MapLayer::outside(const sf::Transform& transform, const sf::IntRect& rect) const {
-    const Bounds box = boundsOf(transform, rect);
+    const Edges box = boundsOf(transform, rect);
     return box.right <= 0 || box.bottom <= 0 || box.left >= static_cast<float>(size.x) ||
            box.top >= static_cast<float>(size.y);
 }
@@ -188,13 +184,8 @@ void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
         const sf::Vector2f from = corner + sf::Vector2f(inset, inset);
         const float u = corner.x + static_cast<float>(solid.wide * blockTexels) - inset;
         const float v = corner.y + static_cast<float>(solid.high * blockTexels) - inset;
-        const sf::Color white = sf::Color::White;
-        const sf::Vertex corners[4] = {
-            sf::Vertex(sf::Vector2f(left, top), white, from),
-            sf::Vertex(sf::Vector2f(left, bottom), white, sf::Vector2f(from.x, v)),
-            sf::Vertex(sf::Vector2f(right, top), white, sf::Vector2f(u, from.y)),
-            sf::Vertex(sf::Vector2f(right, bottom), white, sf::Vector2f(u, v)),
-        };
+        sf::Vertex corners[4];
+        quadCorners(corners, {left, top, right, bottom}, {from.x, from.y, u, v}, sf::Color::White);
         batch.addQuad(lone(solid) ? tileSet : &coverage.solidPicture(solid.label), corners, target, sf::BlendNone);
     }
 }
@@ -239,7 +230,7 @@ void MapLayer::decideTile(Item& item) {
 
 void MapLayer::decideSprite(Item& item) {
     item.shown = 0;
-    const Bounds box = boundsOf(item.transform, item.rect);
+    const Edges box = boundsOf(item.transform, item.rect);
     bool allCovered = true;
     forTouched(box.left, box.top, box.right, box.bottom, [&](std::size_t cell) { allCovered = allCovered && covered[cell]; });
     if (allCovered) return;
@@ -278,7 +269,7 @@ void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch&
 
 void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) {
     if (item.rect.width == 0 || item.rect.height == 0) return;
-    const Bounds box = boundsOf(item.transform, item.rect);
+    const Edges box = boundsOf(item.transform, item.rect);
     const float width = static_cast<float>(size.x), height = static_cast<float>(size.y);
     const float left = std::max(box.left, 0.0f), right = std::min(box.right, width);
     const float top = std::max(box.top, 0.0f), bottom = std::min(box.bottom, height);
@@ -297,12 +288,8 @@ void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, Sprite
         const float y0 = std::max(cellTop(firstRow + block.row), top);
         const float y1 = std::min(cellTop(firstRow + block.row + block.high), bottom);
         if (!(x1 > x0) || !(y1 > y0)) continue;
-        const sf::Vertex corners[4] = {
-            sf::Vertex(sf::Vector2f(x0, y0), item.color, sf::Vector2f(u(x0), v(y0))),
-            sf::Vertex(sf::Vector2f(x0, y1), item.color, sf::Vector2f(u(x0), v(y1))),
-            sf::Vertex(sf::Vector2f(x1, y0), item.color, sf::Vector2f(u(x1), v(y0))),
-            sf::Vertex(sf::Vector2f(x1, y1), item.color, sf::Vector2f(u(x1), v(y1))),
-        };
+        sf::Vertex corners[4];
+        quadCorners(corners, {x0, y0, x1, y1}, {u(x0), v(y0), u(x1), v(y1)}, item.color);
         batch.addQuad(item.texture, corners, target, item.opaque ? sf::BlendNone : sf::BlendAlpha);
     }
 }

@@ -24,12 +24,9 @@ void SpriteBatch::addPart(const sf::Texture* partTexture, const sf::Transform& t
     const float u1 = texel(rect.left, rect.width, part.left + part.width) - du;
     const float v0 = texel(rect.top, rect.height, part.top) + dv;
     const float v1 = texel(rect.top, rect.height, part.top + part.height) - dv;
-    const sf::Vertex corners[4] = {
-        sf::Vertex(transform.transformPoint(x0, y0), color, sf::Vector2f(u0, v0)),
-        sf::Vertex(transform.transformPoint(x0, y1), color, sf::Vector2f(u0, v1)),
-        sf::Vertex(transform.transformPoint(x1, y0), color, sf::Vector2f(u1, v0)),
-        sf::Vertex(transform.transformPoint(x1, y1), color, sf::Vector2f(u1, v1)),
-    };
+    sf::Vertex corners[4];
+    quadCorners(corners, {x0, y0, x1, y1}, {u0, v0, u1, v1}, color);
+    for (sf::Vertex& corner : corners) corner.position = transform.transformPoint(corner.position);
     addQuad(partTexture, corners, target, blend);
 }
 
@@ -65,6 +62,13 @@ void SpriteBatch::resetCounters() {
     drawCalls = 0;
     sprites = 0;
     fill = 0;
+}
+
+void quadCorners(sf::Vertex (&corners)[4], const Edges& box, const Edges& texels, sf::Color color) {
+    corners[0] = sf::Vertex(sf::Vector2f(box.left, box.top), color, sf::Vector2f(texels.left, texels.top));
+    corners[1] = sf::Vertex(sf::Vector2f(box.left, box.bottom), color, sf::Vector2f(texels.left, texels.bottom));
+    corners[2] = sf::Vertex(sf::Vector2f(box.right, box.top), color, sf::Vector2f(texels.right, texels.top));
+    corners[3] = sf::Vertex(sf::Vector2f(box.right, box.bottom), color, sf::Vector2f(texels.right, texels.bottom));
 }
 
 double windowArea(const sf::Vertex (&corners)[4], sf::Vector2u size) {

@@ -34,6 +34,15 @@ private:
     sf::VertexArray vertices{sf::TriangleStrip};
 };
 
+// An axis-aligned box by its edges: in window pixels, a sprite's own coordinates or texels.
+struct Edges {
+    float left, top, right, bottom;
+};
+
+// A quad's corners in addQuad's order, (left, top), (left, bottom), (right, top), (right, bottom),
+// each with the same corner of the texel box.
+void quadCorners(sf::Vertex (&corners)[4], const Edges& box, const Edges& texels, sf::Color color);
+
 // Window pixels inside a box or a quad's bounding box (for the drawing counters).
 double windowArea(const sf::FloatRect& box, sf::Vector2u size);
 double windowArea(const sf::Vertex (&corners)[4], sf::Vector2u size);

@@ -2,6 +2,8 @@
 // Which parts of each tile picture are solid, which are clear and which are neither, in blocks of
 // one cell (16 art pixels). A solid block hides everything drawn before it on its cell, and a clear
 // one changes nothing; the map drawing uses this to leave out what would be painted over anyway.
+#include "level/WorldGeometry.h"
+
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
@@ -12,7 +14,7 @@
 class TileCoverage {
 public:
     enum class Block : std::uint8_t { Clear, Solid, Mixed };
-    static constexpr int blockTexels = 16;
+    static constexpr int blockTexels = cellArtPixels;  // the tile set's art is cut in cells
     static constexpr int maxBlocks = 64;  // a tile with more is drawn whole
 
     struct Tile {
