@@ -5,8 +5,8 @@
 #include "shell/Game.h"
 #include "shell/Globals.h"
 
-#include <SFML/OpenGL.hpp>
 #include <benchmark/benchmark.h>
+#include <SFML/OpenGL.hpp>
 
 namespace {
 

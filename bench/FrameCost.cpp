@@ -8,11 +8,11 @@
 #include "BenchScenes.h"
 #include "shell/Globals.h"
 
+#include <valgrind/callgrind.h>
 #include <SFML/OpenGL.hpp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <valgrind/callgrind.h>
 
 int main(int argc, char** argv) {
     if (argc != 4) {

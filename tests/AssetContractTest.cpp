@@ -7,9 +7,9 @@
 #include "shell/FrameCuts.h"
 #include "support/TestSupport.h"
 
+#include <gtest/gtest.h>
 #include <SFML/Audio/InputSoundFile.hpp>
 #include <SFML/Graphics/Image.hpp>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +70,8 @@ TEST(AssetContract, EveryRectangleTheGameCutsLiesInsideItsImageAndShowsSomething
         EXPECT_TRUE(inside(tileSet, rect)) << tile.cell;
         EXPECT_TRUE(anyOpaque(tileSet, rect)) << tile.cell;
     }
-    const sf::IntRect deadly(deadlyGroundRect.left, deadlyGroundRect.top, deadlyGroundRect.width, deadlyGroundRect.height);
+    const sf::IntRect deadly(deadlyGroundRect.left, deadlyGroundRect.top, deadlyGroundRect.width,
+                             deadlyGroundRect.height);
     EXPECT_TRUE(inside(tileSet, deadly));
     auto expectCutsShow = [](const auto& table) {
         for (const FrameCut* cut : table) {
@@ -115,7 +116,8 @@ void expectFramesStandAlone(const sf::Image& image, const FrameCut& strip, const
         const sf::IntRect r = frame(strip, f);
         EXPECT_FALSE(anyOpaque(image, {r.left, r.top, r.width, 1})) << name << " frame " << f << " top";
         EXPECT_FALSE(anyOpaque(image, {r.left, r.top, 1, r.height})) << name << " frame " << f << " left";
-        EXPECT_FALSE(anyOpaque(image, {r.left + r.width - 1, r.top, 1, r.height})) << name << " frame " << f << " right";
+        EXPECT_FALSE(anyOpaque(image, {r.left + r.width - 1, r.top, 1, r.height}))
+            << name << " frame " << f << " right";
     }
 }
 
@@ -164,8 +166,10 @@ TEST(AssetContract, TrapsShowTheirDeadlyPhases) {
     const sf::Image fire = loadArt(Tex::FireTrap);
     for (int f = 0; f < 9; ++f) {
         const int flameTop = highestOpaqueRow(fire, frame(cuts::fireTrap, f));
-        if (f == 4 || f == 5) EXPECT_LT(flameTop, 20 + 12) << "a deadly flame reaches high, frame " << f;
-        else EXPECT_GT(flameTop, 20 + 18) << "a harmless flame stays low, frame " << f;
+        if (f == 4 || f == 5)
+            EXPECT_LT(flameTop, 20 + 12) << "a deadly flame reaches high, frame " << f;
+        else
+            EXPECT_GT(flameTop, 20 + 18) << "a harmless flame stays low, frame " << f;
     }
     const sf::Image lightning = loadArt(Tex::LightningTrap);
     for (int f = 0; f < 12; ++f) {
@@ -247,7 +251,8 @@ struct Sound {
 Sound readSound(int sound) {
     sf::InputSoundFile file;
     Sound out;
-    if (!file.openFromFile(std::string(catalogue::soundFolder) + catalogue::soundFiles[sound]) || file.getChannelCount() != 1)
+    if (!file.openFromFile(std::string(catalogue::soundFolder) + catalogue::soundFiles[sound]) ||
+        file.getChannelCount() != 1)
         return out;
     std::vector<sf::Int16> samples(file.getSampleCount());
     samples.resize(file.read(samples.data(), samples.size()));
@@ -357,7 +362,8 @@ TEST(AssetContract, TheGeneratorWritesTheSameBytesOnEveryRun) {
     for (const char* file : catalogue::soundFiles)
         EXPECT_EQ(test::readFile(fresh / "sfx" / file), test::readFile(built / "Assets" / "sfx" / file)) << file;
     for (int size : iconSizes)
-        EXPECT_EQ(test::readFile(iconFile(dir.file("icons"), size)), test::readFile(iconFile(built / "icons", size))) << size;
+        EXPECT_EQ(test::readFile(iconFile(dir.file("icons"), size)), test::readFile(iconFile(built / "icons", size)))
+            << size;
 }
 
 }  // namespace

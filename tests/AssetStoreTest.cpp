@@ -34,7 +34,8 @@ TEST(AssetStore, AFailedLoadRepeatsThePreviousImage) {
     const fs::path source = fs::path(QUENMOOR_BUILD_DIR) / "Assets";
     fs::create_directories("Assets/Art");
     for (const auto& entry : fs::directory_iterator(source / "Art"))
-        if (entry.path().filename() != "Saw.png") fs::create_symlink(entry.path(), "Assets/Art" / entry.path().filename());
+        if (entry.path().filename() != "Saw.png")
+            fs::create_symlink(entry.path(), "Assets/Art" / entry.path().filename());
     fs::create_directory_symlink(source / "sfx", "Assets/sfx");
     fs::create_directory_symlink(source / "Fonts", "Assets/Fonts");
 

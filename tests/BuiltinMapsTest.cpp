@@ -80,9 +80,9 @@ TEST(BuiltinMaps, HoldExactlyTheirPickUpsTrapsAndEnemies) {
         int perLevel[3];
     };
     const Row table[] = {
-        {'p', {116, 82, 118}}, {'+', {3, 3, 3}},   {'z', {1, 1, 1}},    {'s', {4, 3, 5}},  {'o', {3, 4, 3}},
-        {'7', {2, 1, 2}},      {'8', {2, 1, 3}},   {'9', {3, 2, 1}},    {'4', {1, 2, 3}},  {'5', {2, 2, 4}},
-        {'t', {5, 2, 3}},      {'1', {1, 4, 7}},   {'2', {22, 26, 40}}, {'3', {2, 12, 11}}, {'n', {32, 150, 7}},
+        {'p', {116, 82, 118}}, {'+', {3, 3, 3}}, {'z', {1, 1, 1}},    {'s', {4, 3, 5}},   {'o', {3, 4, 3}},
+        {'7', {2, 1, 2}},      {'8', {2, 1, 3}}, {'9', {3, 2, 1}},    {'4', {1, 2, 3}},   {'5', {2, 2, 4}},
+        {'t', {5, 2, 3}},      {'1', {1, 4, 7}}, {'2', {22, 26, 40}}, {'3', {2, 12, 11}}, {'n', {32, 150, 7}},
     };
     for (const Row& row : table)
         for (int level = 1; level <= 3; ++level)
@@ -91,14 +91,10 @@ TEST(BuiltinMaps, HoldExactlyTheirPickUpsTrapsAndEnemies) {
 
 TEST(BuiltinMaps, Level2KeepsItsPatrolHall) {
     const char* const hall[] = {
-        "................................................",
-        ".....................................AM.......AM",
-        "...............................s..............p.",
-        ".....5..........4........4..5...................",
-        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaai....h......h",
-        "...................................cF...........",
-        "...................................cnnnnnnnnnnnn",
-        "...................................maaaaaaaaaaaa",
+        "................................................", ".....................................AM.......AM",
+        "...............................s..............p.", ".....5..........4........4..5...................",
+        "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaai....h......h", "...................................cF...........",
+        "...................................cnnnnnnnnnnnn", "...................................maaaaaaaaaaaa",
     };
     for (int i = 0; i < 8; ++i) {
         std::string expected = hall[i];
@@ -244,8 +240,9 @@ TEST(MapGeneratorFacts, TrapFootprintsAreTheGames) {
         ASSERT_EQ(words[0].size(), 1u);
         const TrapFootprint* game = findFootprint(words[0][0]);
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ((std::vector<int>{game->top, game->depth, game->left, game->width}),
-                  (std::vector<int>{std::stoi(words[1]), std::stoi(words[2]), std::stoi(words[3]), std::stoi(words[4])}));
+        EXPECT_EQ(
+            (std::vector<int>{game->top, game->depth, game->left, game->width}),
+            (std::vector<int>{std::stoi(words[1]), std::stoi(words[2]), std::stoi(words[3]), std::stoi(words[4])}));
     }
 }
 
@@ -287,7 +284,8 @@ TEST(MapGeneratorFacts, PhysicsIsTheGames) {
     LevelDriver driver(*level, static_cast<float>(tick * ticks));
     driver.frame(0);
     EXPECT_FALSE(player.onGround);
-    EXPECT_FLOAT_EQ(player.velocityY, static_cast<float>(static_cast<double>(static_cast<float>(startSpeed)) + ticks * gravity));
+    EXPECT_FLOAT_EQ(player.velocityY,
+                    static_cast<float>(static_cast<double>(static_cast<float>(startSpeed)) + ticks * gravity));
 
     driver.held = 1u << Action::Jump;
     player.onGround = true;

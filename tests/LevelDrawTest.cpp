@@ -3,8 +3,8 @@
 #include "LevelFixtures.h"
 #include "support/TestSupport.h"
 
-#include <SFML/Graphics/Texture.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Graphics/Texture.hpp>
 
 using namespace leveltest;
 
@@ -25,7 +25,8 @@ std::unique_ptr<Level> levelWith(char cell, int row = 3, int column = 4, int row
 
 std::string column(const Level& level, int column, int firstRow, int lastRow) {
     std::string cells;
-    for (int r = firstRow; r <= lastRow; ++r) cells += level.map[static_cast<std::size_t>(r)][static_cast<std::size_t>(column)];
+    for (int r = firstRow; r <= lastRow; ++r)
+        cells += level.map[static_cast<std::size_t>(r)][static_cast<std::size_t>(column)];
     return cells;
 }
 
@@ -38,11 +39,9 @@ TEST(LevelDrawCulling, CellsExactlyOnTheMarginAreDrawnOnePixelFurtherAreNot) {
         float cameraX, cameraY;
         bool drawn;
     } cases[] = {
-        {"in view", 0, 0, true},
-        {"sx = -600", 1080, 0, true},       {"sx = -601", 1081, 0, false},
-        {"sx = W + 600", -2040, 0, true},   {"sx = W + 601", -2041, 0, false},
-        {"sy = -600", 0, 840, true},        {"sy = -601", 0, 841, false},
-        {"sy = H + 600", 0, -1440, true},   {"sy = H + 601", 0, -1441, false},
+        {"in view", 0, 0, true},          {"sx = -600", 1080, 0, true},      {"sx = -601", 1081, 0, false},
+        {"sx = W + 600", -2040, 0, true}, {"sx = W + 601", -2041, 0, false}, {"sy = -600", 0, 840, true},
+        {"sy = -601", 0, 841, false},     {"sy = H + 600", 0, -1440, true},  {"sy = H + 601", 0, -1441, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,8 +114,8 @@ TEST(LevelDrawPlacement, AClockAtOrAboveItsCycleRestartsWhenItsKindIsDrawn) {
         float Scene::*clock;
         float cycle;
     } cases[] = {
-        {'p', &Scene::diamondClock, 5},  {'s', &Scene::obeliskClock, 13},       {'+', &Scene::keyClock, 12},
-        {'2', &Scene::fireClock, 9},     {'3', &Scene::ceilingTrapClock, 14},   {'1', &Scene::lightningClock, 12},
+        {'p', &Scene::diamondClock, 5}, {'s', &Scene::obeliskClock, 13},     {'+', &Scene::keyClock, 12},
+        {'2', &Scene::fireClock, 9},    {'3', &Scene::ceilingTrapClock, 14}, {'1', &Scene::lightningClock, 12},
         {'t', &Scene::sawClock, 16},
     };
     for (const auto& c : cases) {
@@ -181,7 +180,7 @@ TEST(LevelDrawTraps, CeilingTrapFillsTwoByThreeAtFrame1AndClearsFromTheBottom) {
         const char* right;
     } steps[] = {
         {0, "   ", "a  "}, {1, "000", "000"}, {4.9f, "000", "000"}, {5, "00 ", "00 "},
-        {7, "0  ", "0  "}, {8, "0  ", "0  "}, {9, "   ", "   "}, {13.9f, "   ", "   "},
+        {7, "0  ", "0  "}, {8, "0  ", "0  "}, {9, "   ", "   "},    {13.9f, "   ", "   "},
     };
     for (const auto& s : steps) {
         SCOPED_TRACE(s.clock);
@@ -241,7 +240,7 @@ TEST(LevelDrawPicture, TilesLandOnTheirCellsAndLargeOnesSpillUnderLaterCells) {
     ASSERT_TRUE(texture.loadFromImage(tiles));
 
     TileMap map = emptyMap(8, 8);
-    map[1] = " ca     ";   // 'c' is 32 x 32: it covers its cell and the three right and below
+    map[1] = " ca     ";  // 'c' is 32 x 32: it covers its cell and the three right and below
     map[2] = " a      ";
     map[4] = " 450 45 ";
     Level level(map, {0, 0}, 0);
@@ -252,7 +251,7 @@ TEST(LevelDrawPicture, TilesLandOnTheirCellsAndLargeOnesSpillUnderLaterCells) {
     const sf::Image image = test::grabWindow();
 
     EXPECT_EQ(centreOf(image, 1, 1), sf::Color::Green);
-    EXPECT_EQ(centreOf(image, 1, 2), sf::Color::Red);    // painted over by the later 'a'
+    EXPECT_EQ(centreOf(image, 1, 2), sf::Color::Red);  // painted over by the later 'a'
     EXPECT_EQ(centreOf(image, 2, 1), sf::Color::Red);
     EXPECT_EQ(centreOf(image, 2, 2), sf::Color::Green);  // the spill where nothing follows
     EXPECT_EQ(image.getPixel(48, 48), sf::Color::Green);

@@ -102,7 +102,10 @@ TEST_F(LevelInterfaceHudTest, PowerUpRowsShowWhileTheirTimeIsAboveZero) {
         int row;  // 0: none
         const char* shown;
     } cases[] = {
-        {0, 0, 0, 0, ""}, {0.001f, 0, 0, 3, "0.0"}, {0, 12.7f, 0, 4, "12."}, {0, 0, 4.25f, 5, "4.2"},
+        {0, 0, 0, 0, ""},
+        {0.001f, 0, 0, 3, "0.0"},
+        {0, 12.7f, 0, 4, "12."},
+        {0, 0, 4.25f, 5, "4.2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -128,8 +131,8 @@ TEST_F(LevelInterfaceHudTest, IconFramesCycleAndRestartAtExactlyZero) {
         int diamondLeft, keyLeft;
         float diamondAfter, keyAfter;
     } cases[] = {
-        {0, 0, 0, 10, 0, 0},           {2.5f, 1.2f, 16, 42, 2.5f, 1.2f}, {4.99f, 11.99f, 32, 362, 4.99f, 11.99f},
-        {5, 12, 0, 10, 0, 0},          {7.3f, 30, 0, 10, 0, 0},
+        {0, 0, 0, 10, 0, 0},  {2.5f, 1.2f, 16, 42, 2.5f, 1.2f}, {4.99f, 11.99f, 32, 362, 4.99f, 11.99f},
+        {5, 12, 0, 10, 0, 0}, {7.3f, 30, 0, 10, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diamondFrame);

@@ -36,8 +36,7 @@ protected:
             ASSERT_EQ(texel.a, 255) << "the plate art is opaque";
             const unsigned x = static_cast<unsigned>(plate.left) + offset.x;
             const unsigned y = static_cast<unsigned>(plate.top) + offset.y;
-            EXPECT_TRUE(uitest::near(image.getPixel(x, y), uitest::tinted(texel, tint)))
-                << "at " << x << "," << y;
+            EXPECT_TRUE(uitest::near(image.getPixel(x, y), uitest::tinted(texel, tint))) << "at " << x << "," << y;
         }
     }
 

@@ -98,10 +98,36 @@ struct Layout {
 
 TEST_F(LevelInterfaceTest, LayoutFollowsTheWindowSize) {
     const Layout layouts[] = {
-        {1920, 1080, 40, 200, 80, 280, 120, 50, 108, 2.f, 1920.f / 540, {960, 200},
-         {760, 870, 400, 90}, {760, 740, 400, 90}, {1130, 711, 300, 90}},
-        {1280, 720, 26, 133, 53, 186, 80, 33, 72, 720.f / 540, 1280.f / 540, {640, 133.333f},
-         {506.667f, 580, 266.667f, 60}, {506.667f, 493.333f, 266.667f, 60}, {753.333f, 474, 200, 60}},
+        {1920,
+         1080,
+         40,
+         200,
+         80,
+         280,
+         120,
+         50,
+         108,
+         2.f,
+         1920.f / 540,
+         {960, 200},
+         {760, 870, 400, 90},
+         {760, 740, 400, 90},
+         {1130, 711, 300, 90}},
+        {1280,
+         720,
+         26,
+         133,
+         53,
+         186,
+         80,
+         33,
+         72,
+         720.f / 540,
+         1280.f / 540,
+         {640, 133.333f},
+         {506.667f, 580, 266.667f, 60},
+         {506.667f, 493.333f, 266.667f, 60},
+         {753.333f, 474, 200, 60}},
     };
     for (const Layout& expected : layouts) {
         SCOPED_TRACE(expected.width);
@@ -114,15 +140,21 @@ TEST_F(LevelInterfaceTest, LayoutFollowsTheWindowSize) {
             const sf::Text& text;
             unsigned size;
         } sizes[] = {
-            {ui.diamondCountText, expected.hud},           {ui.keysText, expected.hud},
-            {ui.boostTimeText, expected.hud},              {ui.pauseTexts[0], expected.pauseTitle},
-            {ui.pauseTexts[1], expected.pauseLabel},       {ui.pauseTexts[2], expected.pauseLabel},
-            {ui.pauseTexts[3], expected.pauseLabel},       {ui.deathTexts[0], expected.deathTitle},
-            {ui.deathTexts[1], expected.pauseLabel},       {ui.completionTitle, expected.completionTitle},
+            {ui.diamondCountText, expected.hud},
+            {ui.keysText, expected.hud},
+            {ui.boostTimeText, expected.hud},
+            {ui.pauseTexts[0], expected.pauseTitle},
+            {ui.pauseTexts[1], expected.pauseLabel},
+            {ui.pauseTexts[2], expected.pauseLabel},
+            {ui.pauseTexts[3], expected.pauseLabel},
+            {ui.deathTexts[0], expected.deathTitle},
+            {ui.deathTexts[1], expected.pauseLabel},
+            {ui.completionTitle, expected.completionTitle},
             {ui.completionButtonTexts[0], expected.completionLabel},
             {ui.completionButtonTexts[1], expected.completionLabel},
             {ui.completionButtonTexts[2], expected.completionLabel},
-            {ui.storyTexts[0], expected.story},            {ui.storyTexts[1], expected.story},
+            {ui.storyTexts[0], expected.story},
+            {ui.storyTexts[1], expected.story},
             {ui.storyTexts[2], expected.story},
         };
         for (const auto& entry : sizes) EXPECT_EQ(entry.text.getCharacterSize(), entry.size);
@@ -155,11 +187,9 @@ std::vector<Click> pauseClicks() {
     std::vector<Click> clicks{{{960, 961}, 5}};
     for (int i = 2; i <= 4; ++i) {
         const int top = 510 + 180 * (i - 2);
-        clicks.insert(clicks.end(), {{{760, top + 90}, i},
-                                     {{1160, top}, i},
-                                     {{759, top + 45}, 5},
-                                     {{1161, top + 45}, 5},
-                                     {{960, top - 1}, 5}});
+        clicks.insert(
+            clicks.end(),
+            {{{760, top + 90}, i}, {{1160, top}, i}, {{759, top + 45}, 5}, {{1161, top + 45}, 5}, {{960, top - 1}, 5}});
     }
     return clicks;
 }
@@ -183,8 +213,8 @@ const std::vector<Click> deathClicks = {
 
 // A hit plays the click; a miss plays nothing.
 template <typename ClickOn>
-void expectClicks(LevelInterface& ui, test::ScriptedInput& input, const std::vector<Click>& clicks,
-                  int missCode, ClickOn click) {
+void expectClicks(LevelInterface& ui, test::ScriptedInput& input, const std::vector<Click>& clicks, int missCode,
+                  ClickOn click) {
     for (const Click& c : clicks) {
         SCOPED_TRACE(testing::Message() << c.at.x << "," << c.at.y);
         ui.buttonSound.stop();
@@ -214,7 +244,10 @@ TEST_F(LevelInterfaceTest, DeathScreenNamesWhatItsButtonDoes) {
         const char* title;
         const char* button;
     } cases[] = {
-        {5, "You Died", "Respawn"}, {1, "You Lost", "Restart"}, {2, "You Died", "Respawn"}, {1, "You Lost", "Restart"},
+        {5, "You Died", "Respawn"},
+        {1, "You Lost", "Restart"},
+        {2, "You Died", "Respawn"},
+        {1, "You Lost", "Restart"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lives);

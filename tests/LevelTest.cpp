@@ -33,8 +33,8 @@ TEST(LevelConstruction, StartRectangleAndCamera) {
 
 TEST(LevelConstruction, ScanWalksTheWidthOfRowOneCountingDiamondsAndEnemies) {
     const TileMap map = {
-        "p4",            // row 0 is shorter than row 1: its missing cells are empty
-        "..4.p.p4pp",    // ten columns; cells past them in longer rows take part in nothing
+        "p4",          // row 0 is shorter than row 1: its missing cells are empty
+        "..4.p.p4pp",  // ten columns; cells past them in longer rows take part in nothing
         "p...4.....p4p",
         "aaaaaaaaaa",
     };
@@ -60,12 +60,9 @@ TEST(LevelProgress, SavedRatingIsReadAndClampedWhenDamaged) {
         std::string bytes;
         int bestStars;
     } cases[] = {
-        {"two stars", test::int32Bytes(2), 2},
-        {"one byte", std::string(1, '\3'), 3},
-        {"five bytes", test::int32Bytes(1) + "\7", 1},
-        {"huge value", test::int32Bytes(1 << 30), 3},
-        {"negative value", test::int32Bytes(-2), 0},
-        {"empty", "", 0},
+        {"two stars", test::int32Bytes(2), 2},         {"one byte", std::string(1, '\3'), 3},
+        {"five bytes", test::int32Bytes(1) + "\7", 1}, {"huge value", test::int32Bytes(1 << 30), 3},
+        {"negative value", test::int32Bytes(-2), 0},   {"empty", "", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,7 +125,7 @@ struct Snapshot {
     explicit Snapshot(const Level& level)
         : body(level.player.body),
           enemyLeft(level.enemies[0].body.left),
-          clocks{level.diamondClock, level.obeliskClock, level.keyClock, level.fireClock,
+          clocks{level.diamondClock,     level.obeliskClock,   level.keyClock, level.fireClock,
                  level.ceilingTrapClock, level.lightningClock, level.sawClock},
           underSaw(level.map[2][12]) {}
     bool operator==(const Snapshot& o) const {

@@ -5,10 +5,10 @@
 #include "LevelFixtures.h"
 #include "level/BuiltinLevels.h"
 #include "level/Level.h"
+#include "level/TileLegend.h"
+#include "level/drawing/TileCoverage.h"
 #include "proving/LevelCheck.h"
 #include "proving/LevelDriver.h"
-#include "level/drawing/TileCoverage.h"
-#include "level/TileLegend.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
@@ -53,7 +53,8 @@ std::string differences(const sf::Image& a, const sf::Image& b) {
         for (unsigned x = 0; x < a.getSize().x; ++x)
             if (a.getPixel(x, y) != b.getPixel(x, y)) {
                 ++count;
-                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
             }
     std::ostringstream out;
     out << ": " << count << " pixels differ, in x " << left << ".." << right << ", y " << top << ".." << bottom;
@@ -100,7 +101,8 @@ HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image&
             const bool shifted = nearby(x, y, shown);
             // black art (an outline) shifted by a pixel is not a seam
             if (shown == sf::Color::Black && !shifted) ++d.clear;
-            const bool edge = onATexelEdge(static_cast<float>(x), camera.x) || onATexelEdge(static_cast<float>(y), camera.y);
+            const bool edge =
+                onATexelEdge(static_cast<float>(x), camera.x) || onATexelEdge(static_cast<float>(y), camera.y);
             if (!edge && !shifted) ++d.unexplained;
         }
     return d;
@@ -359,12 +361,9 @@ TEST(TileCoverage, ReadsSolidClearAndMixedBlocks) {
 // and under wall tiles, a large decoration over them, deadly ground; seen from several cameras.
 TEST(MapDrawing, EveryKindOfCellBesideWallsLooksTheSame) {
     TileMap map = {
-        "cccccccccccccccccccccccccccccccccccccccccccccc",
-        "cc    c    Ecccc   c  s  c   3  c  1  cccccccc",
-        "cc z  c p  c  cc + c     c      c     ccMccccc",
-        "cc    cc  cc  c  ccc  o  cc  t  ccc   ccccc cc",
-        "cc    cc pcc  c  7c8  9  cc     c     c  ccccc",
-        "ccAn ncccccc  cc  cc  2  cc  n  c  D  cW  cccc",
+        "cccccccccccccccccccccccccccccccccccccccccccccc", "cc    c    Ecccc   c  s  c   3  c  1  cccccccc",
+        "cc z  c p  c  cc + c     c      c     ccMccccc", "cc    cc  cc  c  ccc  o  cc  t  ccc   ccccc cc",
+        "cc    cc pcc  c  7c8  9  cc     c     c  ccccc", "ccAn ncccccc  cc  cc  2  cc  n  c  D  cW  cccc",
         "cccccccccccccccccccccccccccccccccccccccccccccc",
     };
     test::TempDir dir;

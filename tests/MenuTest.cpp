@@ -7,8 +7,8 @@
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
-#include <SFML/Window/Keyboard.hpp>
 #include <gtest/gtest.h>
+#include <SFML/Window/Keyboard.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -111,8 +111,9 @@ TEST_F(MenuTest, LaysOutFromTheWindowSize) {
         {"Jump primary box", menu.keyBoxes[0][0].getGlobalBounds(), {a - 33, 487, 1920 / 7.384 + 6, 66}},
         {"Crouch secondary box", menu.keyBoxes[1][3].getGlobalBounds(), {a + 467, 787, 1920 / 7.384 + 6, 66}},
         {"level button", menu.levelButtonSprite.getGlobalBounds(), {850, 430, 236, 236}},  // origin 27.5 of 59
-        {"lock", menu.lockSprite.getGlobalBounds(), {960 - 7.5f * 1920 / 174.5454f, 540 - 7.5f * 1920 / 174.5454f,
-                                                     15 * 1920 / 174.5454f, 15 * 1920 / 174.5454f}},
+        {"lock",
+         menu.lockSprite.getGlobalBounds(),
+         {960 - 7.5f * 1920 / 174.5454f, 540 - 7.5f * 1920 / 174.5454f, 15 * 1920 / 174.5454f, 15 * 1920 / 174.5454f}},
         {"star", menu.starSprite.getGlobalBounds(), {-20, -22, 40, 44}},
     };
     for (const auto& row : rects) expectRect(row.what, row.actual, row.expected);
@@ -159,8 +160,8 @@ TEST_F(MenuTest, LevelSpritesGrowWithTheWidthWhileTextsKeepTheirSize) {
     EXPECT_FLOAT_EQ(wide.starSprite.getScale().x, 2 * menu.starSprite.getScale().x);
     EXPECT_FLOAT_EQ(wide.lockSprite.getScale().y, 2 * menu.lockSprite.getScale().y);
     EXPECT_EQ(wide.levelNumberText.getCharacterSize(), 280u);
-    const sf::Text Menu::*const texts[] = {&Menu::titleText, &Menu::optionsTitleText, &Menu::volumeText,
-                                           &Menu::mainMenuText, &Menu::resetText, &Menu::levelsTitleText};
+    const sf::Text Menu::*const texts[] = {&Menu::titleText,    &Menu::optionsTitleText, &Menu::volumeText,
+                                           &Menu::mainMenuText, &Menu::resetText,        &Menu::levelsTitleText};
     for (const auto text : texts) EXPECT_EQ((wide.*text).getCharacterSize(), (menu.*text).getCharacterSize());
     EXPECT_EQ(wide.controlsTexts[1][2].getCharacterSize(), menu.controlsTexts[1][2].getCharacterSize());
     EXPECT_EQ(wide.mainButtonTexts[1].getCharacterSize(), menu.mainButtonTexts[1].getCharacterSize());
@@ -174,13 +175,13 @@ TEST_F(MenuTest, PlatesAndLevelButtonsAreHitWithClosedEdges) {
         int result, screenAfter;
         bool sound;
     } clicks[] = {
-        {MenuScreen::Main, {760, 430}, -1, MenuScreen::Levels, true},     // Play, top-left corner
-        {MenuScreen::Main, {1160, 520}, -1, MenuScreen::Levels, true},    // Play, bottom-right corner
+        {MenuScreen::Main, {760, 430}, -1, MenuScreen::Levels, true},   // Play, top-left corner
+        {MenuScreen::Main, {1160, 520}, -1, MenuScreen::Levels, true},  // Play, bottom-right corner
         {MenuScreen::Main, {759, 430}, -1, MenuScreen::Main, false},
-        {MenuScreen::Main, {1160, 521}, -1, MenuScreen::Main, false},     // between Play and Options
+        {MenuScreen::Main, {1160, 521}, -1, MenuScreen::Main, false},  // between Play and Options
         {MenuScreen::Main, {960, 655}, -1, MenuScreen::Options, true},
-        {MenuScreen::Options, {760, 960}, -1, MenuScreen::Main, true},    // Main menu
-        {MenuScreen::Levels, {1160, 1050}, -1, MenuScreen::Main, true},   // Main menu
+        {MenuScreen::Options, {760, 960}, -1, MenuScreen::Main, true},   // Main menu
+        {MenuScreen::Levels, {1160, 1050}, -1, MenuScreen::Main, true},  // Main menu
         {MenuScreen::Levels, {200, 540}, 0, MenuScreen::Levels, true},
         {MenuScreen::Levels, {390, 430}, 1, MenuScreen::Levels, true},    // level 2, top-left corner
         {MenuScreen::Levels, {626, 666}, 1, MenuScreen::Levels, true},    // level 2, bottom-right corner
@@ -190,7 +191,8 @@ TEST_F(MenuTest, PlatesAndLevelButtonsAreHitWithClosedEdges) {
     };
     menu.buttonSound.setBuffer(leveltest::probeBuffer());  // the click itself may end before it is looked at
     for (const auto& click : clicks) {
-        SCOPED_TRACE(testing::Message() << "screen " << click.screen << " at " << click.mouse.x << "," << click.mouse.y);
+        SCOPED_TRACE(testing::Message() << "screen " << click.screen << " at " << click.mouse.x << ","
+                                        << click.mouse.y);
         menu.screen = click.screen;
         menu.buttonSound.stop();
         input.mouse = click.mouse;
@@ -206,9 +208,9 @@ TEST_F(MenuTest, MainAndLevelButtonsPauseTheMusicUntilTheNextFrame) {
         sf::Vector2i mouse;
         sf::SoundSource::Status music;
     } clicks[] = {
-        {MenuScreen::Main, {960, 475}, sf::SoundSource::Paused},     // Play
-        {MenuScreen::Levels, {200, 540}, sf::SoundSource::Paused},   // level 1
-        {MenuScreen::Levels, {960, 1005}, sf::SoundSource::Playing}, // Main menu keeps it going
+        {MenuScreen::Main, {960, 475}, sf::SoundSource::Paused},      // Play
+        {MenuScreen::Levels, {200, 540}, sf::SoundSource::Paused},    // level 1
+        {MenuScreen::Levels, {960, 1005}, sf::SoundSource::Playing},  // Main menu keeps it going
     };
     for (const auto& click : clicks) {
         menu.screen = click.screen;
@@ -238,8 +240,8 @@ TEST_F(MenuTest, VolumeFollowsTheMouseOnlyInsideTheBarArea) {
     } drags[] = {
         {{left, y}, 0, x0},
         {{left + 400, y}, 100, x0 + 400},
-        {{left + 201, y}, 50, x0 + 201},      // the knob follows the mouse, the volume whole steps
-        {{left + 401, y}, 50, x0 + 201},      // past the right end: nothing changes
+        {{left + 201, y}, 50, x0 + 201},  // the knob follows the mouse, the volume whole steps
+        {{left + 401, y}, 50, x0 + 201},  // past the right end: nothing changes
         {{left - 1, y}, 50, x0 + 201},
         {{left + 300, top - 1}, 50, x0 + 201},
         {{left + 300, bottom + 1}, 50, x0 + 201},
@@ -247,7 +249,8 @@ TEST_F(MenuTest, VolumeFollowsTheMouseOnlyInsideTheBarArea) {
         {{left + 399, bottom}, 99, x0 + 399},
     };
     for (const auto& drag : drags) {
-        SCOPED_TRACE(testing::Message() << "mouse " << drag.mouse.x - left << " right of the bar's end, y " << drag.mouse.y);
+        SCOPED_TRACE(testing::Message() << "mouse " << drag.mouse.x - left << " right of the bar's end, y "
+                                        << drag.mouse.y);
         input.mouse = drag.mouse;
         menu.dragVolume();
         EXPECT_EQ(volume, drag.volume);
@@ -320,7 +323,7 @@ TEST_F(MenuTest, ResetSettingsRestoresDefaultsButNotTheSoundVolume) {
     menu.applyVolume();
     ASSERT_EQ(volume, 70);
 
-    input.mouse = {256, 1005};  // "Reset Settings"
+    input.mouse = {256, 1005};                             // "Reset Settings"
     menu.buttonSound.setBuffer(leveltest::probeBuffer());  // still playing when looked at
     EXPECT_EQ(menu.handleClick(levels), -1);
     EXPECT_TRUE(sameControls(controlSettings, ControlSettings()));
@@ -412,11 +415,15 @@ TEST_F(MenuPresses, APressPicksOrCancelsAKeyBoxOnce) {
         std::vector<sf::Vector2i> path;
         int slot, action;  // the box waiting afterwards, -1 none
     } presses[] = {
-        {"on Right / secondary, moving a pixel", {rightSecondary, rightSecondary + sf::Vector2i(1, 0)},
-         Slot::Secondary, Action::Right},
+        {"on Right / secondary, moving a pixel",
+         {rightSecondary, rightSecondary + sf::Vector2i(1, 0)},
+         Slot::Secondary,
+         Action::Right},
         {"on Jump / primary, moving on to Left / primary", {jumpPrimary, leftPrimary}, -1, -1},
-        {"beside the table, dragged across two boxes", {besideTheTable, jumpPrimary, leftPrimary},
-         Slot::Primary, Action::Jump},
+        {"beside the table, dragged across two boxes",
+         {besideTheTable, jumpPrimary, leftPrimary},
+         Slot::Primary,
+         Action::Jump},
         {"on Jump / primary, moving a pixel", {jumpPrimary, jumpPrimary + sf::Vector2i(1, 0)}, -1, -1},
         {"a still press on Left / primary", {leftPrimary}, Slot::Primary, Action::Left},
     };
@@ -488,11 +495,11 @@ TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
         return c.r + c.g + c.b;
     };
     // Star j of level i is centred at (200 + 300 i + 47.2 (j - 1), 618.7): like points of like stars compare.
-    EXPECT_GT(brightness(153, 619), brightness(453, 619) + 200);     // left star: lit against faint
-    EXPECT_GT(brightness(200, 619), brightness(500, 619) + 200);     // middle star
-    EXPECT_EQ(image.getPixel(247, 630), image.getPixel(547, 630));   // right star faint on both
-    EXPECT_NE(image.getPixel(547, 630), image.getPixel(847, 630));   // a locked level has no stars
-    EXPECT_NE(image.getPixel(800, 500), image.getPixel(500, 500));   // but the lock
+    EXPECT_GT(brightness(153, 619), brightness(453, 619) + 200);    // left star: lit against faint
+    EXPECT_GT(brightness(200, 619), brightness(500, 619) + 200);    // middle star
+    EXPECT_EQ(image.getPixel(247, 630), image.getPixel(547, 630));  // right star faint on both
+    EXPECT_NE(image.getPixel(547, 630), image.getPixel(847, 630));  // a locked level has no stars
+    EXPECT_NE(image.getPixel(800, 500), image.getPixel(500, 500));  // but the lock
 
     const auto pixelUnder = [&](sf::Vector2i mouse, unsigned x) {
         input.mouse = mouse;

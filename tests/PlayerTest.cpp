@@ -67,13 +67,19 @@ TEST(PlayerBody, WalkingIntoAWallStopsAtItsEdgeWhateverItsHeight) {
         {"one cell, on the left", 1, 1, {{30, left}}, 2 * cell},
         {"two cells, on the left", 1, 2, {{30, left}}, 2 * cell},
         // 96 pixels high: Crouch let go under the roof keeps the crouch to the tunnel's end.
-        {"end of a low tunnel, Crouch let go inside", 9, 2, {{20, crouch | right}, {20, right}}, 9 * cell - 100.8f,
-         6, true},
+        {"end of a low tunnel, Crouch let go inside",
+         9,
+         2,
+         {{20, crouch | right}, {20, right}},
+         9 * cell - 100.8f,
+         6,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TileMap map = roomWithFloor(6, 10, 5);
-        for (int k = 1; k <= c.wallRows; ++k) map[static_cast<std::size_t>(5 - k)][static_cast<std::size_t>(c.wallColumn)] = 'a';
+        for (int k = 1; k <= c.wallRows; ++k)
+            map[static_cast<std::size_t>(5 - k)][static_cast<std::size_t>(c.wallColumn)] = 'a';
         if (c.roofFrom >= 0)
             for (int column = c.roofFrom; column <= c.wallColumn; ++column)
                 map[static_cast<std::size_t>(4 - c.wallRows)][static_cast<std::size_t>(column)] = 'a';
@@ -138,7 +144,7 @@ TEST(PlayerJump, NeedsAFrameThatBeginsOnTheGround) {
     driver.frame(jump);  // begins in the air: construction leaves onGround false
     EXPECT_EQ(player.velocityY, 0.0f);
     EXPECT_TRUE(player.onGround);
-    driver.frame(0);     // standing: the landing flag alternates
+    driver.frame(0);  // standing: the landing flag alternates
     EXPECT_FALSE(player.onGround);
     driver.frame(jump);
     EXPECT_EQ(player.velocityY, 0.0f);
@@ -191,8 +197,10 @@ TEST(PlayerJump, ApexAt60FramesPerSecond) {
         bool crouched, boosted;
         float rise;
     } cases[] = {
-        {"standing", false, false, 197}, {"crouched", true, false, 105},
-        {"jump power-up", false, true, 249}, {"crouched with the power-up", true, true, 134},
+        {"standing", false, false, 197},
+        {"crouched", true, false, 105},
+        {"jump power-up", false, true, 249},
+        {"crouched with the power-up", true, true, 134},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,34 +223,34 @@ TEST(PlayerContact, EachCellActsByItsRule) {
         const char* sounds;
     } cases[] = {
         // name                    cell lives keys shield fire  after  dead   keys dmd lives done  sounds
-        {"key",                     '+', 5, 0, 0, 0,    ' ', false, 1, 0, 5, false, "key"},
-        {"diamond",                 'p', 5, 0, 0, 0,    ' ', false, 0, 1, 5, false, "diamond"},
-        {"extra life at 5 lives",   'o', 5, 0, 0, 0,    'o', false, 0, 0, 5, false, ""},
-        {"extra life at 4 lives",   'o', 4, 0, 0, 0,    ' ', false, 0, 0, 5, false, "life"},
-        {"door with 2 of 3 keys",   'z', 5, 2, 0, 0,    'z', false, 2, 0, 5, false, ""},
-        {"door with 3 keys",        'z', 5, 3, 0, 0,    'z', false, 3, 0, 5, true,  "door"},
-        {"deadly ground",           'n', 5, 0, 0, 0,    'n', true,  0, 0, 5, false, "hit"},
-        {"saw",                     't', 5, 0, 0, 0,    't', true,  0, 0, 5, false, "hit"},
-        {"hazard",                  '0', 5, 0, 0, 0,    '0', true,  0, 0, 5, false, "hit"},
-        {"ceiling trap",            '3', 5, 0, 0, 0,    '3', true,  0, 0, 5, false, "hit"},
-        {"deadly ground, shielded", 'n', 5, 0, 1, 0,    'n', false, 0, 0, 5, false, ""},
-        {"saw, shielded",           't', 5, 0, 1, 0,    't', false, 0, 0, 5, false, ""},
-        {"hazard, shielded",        '0', 5, 0, 1, 0,    '0', false, 0, 0, 5, false, ""},
-        {"ceiling trap, shielded",  '3', 5, 0, 1, 0,    '3', false, 0, 0, 5, false, ""},
-        {"fire, frame 0",           '2', 5, 0, 0, 0.5f, '2', false, 0, 0, 5, false, ""},
-        {"fire, frame 3",           '2', 5, 0, 0, 3.9f, '2', false, 0, 0, 5, false, ""},
-        {"fire, frame 4",           '2', 5, 0, 0, 4.0f, '2', true,  0, 0, 5, false, "hit"},
-        {"fire, frame 5",           '2', 5, 0, 0, 5.9f, '2', true,  0, 0, 5, false, "hit"},
-        {"fire, frame 6",           '2', 5, 0, 0, 6.0f, '2', false, 0, 0, 5, false, ""},
-        {"fire, frame 8",           '2', 5, 0, 0, 8.5f, '2', false, 0, 0, 5, false, ""},
+        {"key", '+', 5, 0, 0, 0, ' ', false, 1, 0, 5, false, "key"},
+        {"diamond", 'p', 5, 0, 0, 0, ' ', false, 0, 1, 5, false, "diamond"},
+        {"extra life at 5 lives", 'o', 5, 0, 0, 0, 'o', false, 0, 0, 5, false, ""},
+        {"extra life at 4 lives", 'o', 4, 0, 0, 0, ' ', false, 0, 0, 5, false, "life"},
+        {"door with 2 of 3 keys", 'z', 5, 2, 0, 0, 'z', false, 2, 0, 5, false, ""},
+        {"door with 3 keys", 'z', 5, 3, 0, 0, 'z', false, 3, 0, 5, true, "door"},
+        {"deadly ground", 'n', 5, 0, 0, 0, 'n', true, 0, 0, 5, false, "hit"},
+        {"saw", 't', 5, 0, 0, 0, 't', true, 0, 0, 5, false, "hit"},
+        {"hazard", '0', 5, 0, 0, 0, '0', true, 0, 0, 5, false, "hit"},
+        {"ceiling trap", '3', 5, 0, 0, 0, '3', true, 0, 0, 5, false, "hit"},
+        {"deadly ground, shielded", 'n', 5, 0, 1, 0, 'n', false, 0, 0, 5, false, ""},
+        {"saw, shielded", 't', 5, 0, 1, 0, 't', false, 0, 0, 5, false, ""},
+        {"hazard, shielded", '0', 5, 0, 1, 0, '0', false, 0, 0, 5, false, ""},
+        {"ceiling trap, shielded", '3', 5, 0, 1, 0, '3', false, 0, 0, 5, false, ""},
+        {"fire, frame 0", '2', 5, 0, 0, 0.5f, '2', false, 0, 0, 5, false, ""},
+        {"fire, frame 3", '2', 5, 0, 0, 3.9f, '2', false, 0, 0, 5, false, ""},
+        {"fire, frame 4", '2', 5, 0, 0, 4.0f, '2', true, 0, 0, 5, false, "hit"},
+        {"fire, frame 5", '2', 5, 0, 0, 5.9f, '2', true, 0, 0, 5, false, "hit"},
+        {"fire, frame 6", '2', 5, 0, 0, 6.0f, '2', false, 0, 0, 5, false, ""},
+        {"fire, frame 8", '2', 5, 0, 0, 8.5f, '2', false, 0, 0, 5, false, ""},
         {"fire, frame 4, shielded", '2', 5, 0, 1, 4.5f, '2', false, 0, 0, 5, false, ""},
-        {"shield",                  '7', 5, 0, 0, 0,    ' ', false, 0, 0, 5, false, "boost shield"},
-        {"speed",                   '8', 5, 0, 0, 0,    ' ', false, 0, 0, 5, false, "boost"},
-        {"jump power",              '9', 5, 0, 0, 0,    ' ', false, 0, 0, 5, false, "boost"},
-        {"checkpoint",              's', 5, 0, 0, 0,    's', false, 0, 0, 5, false, ""},
-        {"enemy start",             '4', 5, 0, 0, 0,    '4', false, 0, 0, 5, false, ""},
-        {"turn marker",             '5', 5, 0, 0, 0,    '5', false, 0, 0, 5, false, ""},
-        {"decoration",              'M', 5, 0, 0, 0,    'M', false, 0, 0, 5, false, ""},
+        {"shield", '7', 5, 0, 0, 0, ' ', false, 0, 0, 5, false, "boost shield"},
+        {"speed", '8', 5, 0, 0, 0, ' ', false, 0, 0, 5, false, "boost"},
+        {"jump power", '9', 5, 0, 0, 0, ' ', false, 0, 0, 5, false, "boost"},
+        {"checkpoint", 's', 5, 0, 0, 0, 's', false, 0, 0, 5, false, ""},
+        {"enemy start", '4', 5, 0, 0, 0, '4', false, 0, 0, 5, false, ""},
+        {"turn marker", '5', 5, 0, 0, 0, '5', false, 0, 0, 5, false, ""},
+        {"decoration", 'M', 5, 0, 0, 0, 'M', false, 0, 0, 5, false, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -322,8 +330,8 @@ TEST(PlayerContact, CheckpointMovesTheRespawnRectangleToItsCell) {
 // --- postures and animation frames
 
 using PostureSprite = sf::Sprite Player::*;
-const PostureSprite postures[] = {&Player::idleSprite,   &Player::runSprite,    &Player::jumpSprite,
-                                  &Player::fallSprite,   &Player::crouchSprite, &Player::crouchWalkSprite};
+const PostureSprite postures[] = {&Player::idleSprite, &Player::runSprite,    &Player::jumpSprite,
+                                  &Player::fallSprite, &Player::crouchSprite, &Player::crouchWalkSprite};
 
 TEST(PlayerPosture, ChosenByPriorityWithItsFrameRectangle) {
     const sf::IntRect unset(0, 0, 1, 1);
@@ -343,15 +351,51 @@ TEST(PlayerPosture, ChosenByPriorityWithItsFrameRectangle) {
         {"idle wraps at 10", false, false, false, true, 0, 9.9f, &Player::idleSprite, {41, 40, 30, 41}, 0},
         {"crouch, facing right", true, false, false, true, 0, 2, &Player::crouchSprite, {42, 52, 30, 30}, 2.2f},
         {"crouch, facing left", true, false, false, false, 0, 2, &Player::crouchSprite, {72, 52, -30, 30}, 2.2f},
-        {"crouch-walk right is 40 wide", true, false, false, true, 0.1f, 2, &Player::crouchWalkSprite, {281, 52, 40, 30}, 2.2f},
-        {"crouch-walk left is 30 wide", true, false, false, true, -0.1f, 2, &Player::crouchWalkSprite, {311, 52, -30, 30}, 2.2f},
+        {"crouch-walk right is 40 wide",
+         true,
+         false,
+         false,
+         true,
+         0.1f,
+         2,
+         &Player::crouchWalkSprite,
+         {281, 52, 40, 30},
+         2.2f},
+        {"crouch-walk left is 30 wide",
+         true,
+         false,
+         false,
+         true,
+         -0.1f,
+         2,
+         &Player::crouchWalkSprite,
+         {311, 52, -30, 30},
+         2.2f},
         {"crouch-walk wraps at 8", true, false, false, true, 0.1f, 8, &Player::crouchWalkSprite, {41, 52, 40, 30}, 0},
-        {"crouch-walk beats the jump", true, true, true, true, 0.1f, 2, &Player::crouchWalkSprite, {281, 52, 40, 30}, 2.2f},
+        {"crouch-walk beats the jump",
+         true,
+         true,
+         true,
+         true,
+         0.1f,
+         2,
+         &Player::crouchWalkSprite,
+         {281, 52, 40, 30},
+         2.2f},
         {"jump", false, true, false, true, 0.1f, 2, &Player::jumpSprite, {281, 40, 30, 41}, 2.2f},
         {"jump beats the fall", false, true, true, false, 0, 2, &Player::jumpSprite, {311, 40, -30, 41}, 2.2f},
         {"jump holds its last frame", false, true, false, true, 0, 2.9f, &Player::jumpSprite, {401, 40, 30, 41}, 3.1f},
         {"fall", false, false, true, true, 0.1f, 2, &Player::fallSprite, {281, 40, 30, 41}, 2.2f},
-        {"fall after run frame 7 starts at 0", false, false, true, true, 0.1f, 7, &Player::fallSprite, {41, 40, 30, 41}, 0},
+        {"fall after run frame 7 starts at 0",
+         false,
+         false,
+         true,
+         true,
+         0.1f,
+         7,
+         &Player::fallSprite,
+         {41, 40, 30, 41},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -422,10 +466,8 @@ TEST(PlayerFootsteps, PlayAtTheirPosturesIntervals) {
         const char* script;
         std::vector<int> frames;
     } cases[] = {
-        {"running: past 50", "63 right", {21, 42, 63}},
-        {"crouch-walking: past 60", "75 crouch right", {25, 50, 75}},
-        {"standing still: none", "60 -", {}},
-        {"first running frame after a rest", "30 -\n3 right", {31}},
+        {"running: past 50", "63 right", {21, 42, 63}}, {"crouch-walking: past 60", "75 crouch right", {25, 50, 75}},
+        {"standing still: none", "60 -", {}},           {"first running frame after a rest", "30 -\n3 right", {31}},
         {"jump start: past 40", "30 -\n2 jump", {32}},
     };
     for (const auto& c : cases) {

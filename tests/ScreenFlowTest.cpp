@@ -172,8 +172,7 @@ TEST_F(ScreenFlow, CompletionButtonsOnEveryLevel) {
         int currentAfter;
     };
     const Case cases[] = {
-        {0, 0, false, 0}, {0, 1, true, 0}, {0, 2, true, 1},
-        {1, 2, true, 2},  {2, 2, false, 2}, {2, 1, true, 2},
+        {0, 0, false, 0}, {0, 1, true, 0}, {0, 2, true, 1}, {1, 2, true, 2}, {2, 2, false, 2}, {2, 1, true, 2},
     };
     for (const Case& c : cases) {
         inLevel = true;

@@ -3,9 +3,9 @@
 #include "shell/SaveFile.h"
 #include "support/TestSupport.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <functional>
 
 namespace {
 
@@ -160,7 +160,11 @@ TEST_F(SettingsFiles, AReadOnlyFileIsKeptAndTheFailureReported) {
     const Case cases[] = {
         {"Saves/Volume.dat", saveVolume, fs::perms::owner_read},
         {"Saves/Controls.dat", saveControls, fs::perms::owner_read | fs::perms::group_all | fs::perms::others_all},
-        {"Saves/Level1.dat", [] { const int stars = 3; writeSaveFile("Saves/Level1.dat", &stars, sizeof stars); },
+        {"Saves/Level1.dat",
+         [] {
+             const int stars = 3;
+             writeSaveFile("Saves/Level1.dat", &stars, sizeof stars);
+         },
          fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
     };
     volume = 55;

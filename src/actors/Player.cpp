@@ -121,8 +121,8 @@ void Player::openDoor() {
     if (lv.totalDiamonds <= 0) {
         lv.stars = 3;
     } else {
-        lv.stars = static_cast<int>(static_cast<float>(static_cast<float>(diamonds) /
-                                                       static_cast<float>(lv.totalDiamonds) * 3.0));
+        lv.stars = static_cast<int>(
+            static_cast<float>(static_cast<float>(diamonds) / static_cast<float>(lv.totalDiamonds) * 3.0));
         if (lv.stars == 0) lv.stars = 1;
     }
     lv.completed = true;

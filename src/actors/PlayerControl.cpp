@@ -27,11 +27,12 @@ Player::Player(Level* owner) : level(owner), body(owner->startRect), respawnRect
         int buffer;
     };
     const SoundSetup sounds[] = {
-        {stepSound, Snd::Footstep}, {diamondSound, Snd::Diamond}, {keySound, Snd::Key},
+        {stepSound, Snd::Footstep}, {diamondSound, Snd::Diamond},     {keySound, Snd::Key},
         {lifeSound, Snd::Life},     {doorSound, Snd::LevelCompleted}, {boostSound, Snd::Boost},
         {hitSound, Snd::Hit},       {shieldSound, Snd::ShieldHum},
     };
-    for (const SoundSetup& setup : sounds) setup.sound.setBuffer(assets.soundBuffers[static_cast<std::size_t>(setup.buffer)]);
+    for (const SoundSetup& setup : sounds)
+        setup.sound.setBuffer(assets.soundBuffers[static_cast<std::size_t>(setup.buffer)]);
     applyVolume();
 
     const float standing = static_cast<float>(pixelScale * 1.2);
@@ -42,7 +43,7 @@ Player::Player(Level* owner) : level(owner), body(owner->startRect), respawnRect
         float scale;
     };
     const SpriteSetup sprites[] = {
-        {idleSprite, Tex::Idle, standing}, {runSprite, Tex::Run, standing},   {jumpSprite, Tex::Jump, standing},
+        {idleSprite, Tex::Idle, standing}, {runSprite, Tex::Run, standing},  {jumpSprite, Tex::Jump, standing},
         {fallSprite, Tex::Fall, standing}, {crouchSprite, Tex::Crouch, low}, {crouchWalkSprite, Tex::CrouchWalk, low},
     };
     for (const SpriteSetup& setup : sprites) {
@@ -52,7 +53,8 @@ Player::Player(Level* owner) : level(owner), body(owner->startRect), respawnRect
     const sf::Texture& shield = assets.textures[Tex::Shield];
     shieldSprite.setTexture(shield);
     shieldSprite.setScale(0.35f, 0.35f);
-    shieldSprite.setOrigin(static_cast<float>(shield.getSize().x) / 2 - 140, static_cast<float>(shield.getSize().y) / 2 - 180);
+    shieldSprite.setOrigin(static_cast<float>(shield.getSize().x) / 2 - 140,
+                           static_cast<float>(shield.getSize().y) / 2 - 180);
 }
 
 void Player::readInput() {
@@ -168,6 +170,7 @@ void Player::reset() {
 }
 
 void Player::applyVolume() {
-    for (sf::Sound* sound : {&stepSound, &diamondSound, &keySound, &lifeSound, &doorSound, &boostSound, &hitSound, &shieldSound})
+    for (sf::Sound* sound :
+         {&stepSound, &diamondSound, &keySound, &lifeSound, &doorSound, &boostSound, &hitSound, &shieldSound})
         sound->setVolume(static_cast<float>(volume));
 }

@@ -31,8 +31,7 @@ constexpr DeathWords respawnWords{"You Died", "Respawn"};
 bool LevelInterface::isHovered(sf::FloatRect bounds, int x, int y) const {
     const float px = static_cast<float>(x), py = static_cast<float>(y);
     // Closed rectangle: a point on any edge is inside.
-    return !(bounds.left > px || bounds.top > py || px > bounds.left + bounds.width ||
-             py > bounds.top + bounds.height);
+    return !(bounds.left > px || bounds.top > py || px > bounds.left + bounds.width || py > bounds.top + bounds.height);
 }
 
 bool LevelInterface::placePlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse) {
@@ -45,8 +44,7 @@ bool LevelInterface::pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vec
     return true;
 }
 
-void LevelInterface::drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse,
-                               sf::Color normal) {
+void LevelInterface::drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse, sf::Color normal) {
     buttonPlate::draw(plate, placePlate(plate, topLeft, mouse), normal);
 }
 
@@ -99,9 +97,7 @@ void LevelInterface::drawDeath(const Player& player) {
     window.draw(deathTexts[0]);
 }
 
-bool LevelInterface::deathMenuClick(int x, int y) {
-    return pressPlate(menuButtonSprite, deathButtonCorner(), {x, y});
-}
+bool LevelInterface::deathMenuClick(int x, int y) { return pressPlate(menuButtonSprite, deathButtonCorner(), {x, y}); }
 
 void LevelInterface::drawCompletion(int stars) {
     const float W = window.width, H = window.height;

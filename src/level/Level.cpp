@@ -67,12 +67,18 @@ void Level::setUpDrawing() {
         float scale;
     };
     const SpriteSetup setups[] = {
-        {tileSprite, Tex::TileSet, s},         {mapDiamondSprite, Tex::Diamond, s2},
-        {mapLifeSprite, Tex::Life, s},         {obeliskSprite, Tex::Obelisk, 0.7f},
-        {doorSprite, Tex::Door, 0.3f},         {mapKeySprite, Tex::Key, 2.0f},
-        {sawSprite, Tex::Saw, s},              {fireTrapSprite, Tex::FireTrap, s},
-        {lightningTrapSprite, Tex::LightningTrap, s}, {ceilingTrapSprite, Tex::CeilingTrap, s},
-        {mapSpeedBoostSprite, Tex::Gui, s2},   {mapJumpBoostSprite, Tex::Gui, s2},
+        {tileSprite, Tex::TileSet, s},
+        {mapDiamondSprite, Tex::Diamond, s2},
+        {mapLifeSprite, Tex::Life, s},
+        {obeliskSprite, Tex::Obelisk, 0.7f},
+        {doorSprite, Tex::Door, 0.3f},
+        {mapKeySprite, Tex::Key, 2.0f},
+        {sawSprite, Tex::Saw, s},
+        {fireTrapSprite, Tex::FireTrap, s},
+        {lightningTrapSprite, Tex::LightningTrap, s},
+        {ceilingTrapSprite, Tex::CeilingTrap, s},
+        {mapSpeedBoostSprite, Tex::Gui, s2},
+        {mapJumpBoostSprite, Tex::Gui, s2},
         {mapShieldSprite, Tex::ShieldPickup, s},
     };
     for (const SpriteSetup& setup : setups) {

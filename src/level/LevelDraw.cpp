@@ -1,8 +1,8 @@
 // Drawing the map around the camera, and the trap cycles that run while it is drawn.
 #include "level/Level.h"
 
-#include "level/drawing/TileCoverage.h"
 #include "level/TileLegend.h"
+#include "level/drawing/TileCoverage.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 

@@ -23,7 +23,7 @@ public:
     int bestStars = 0;  // best stars ever saved, 0 if never completed
     float fireClock = 0;
     int levelIndex = 0;
-    int mapWidth = 0;   // length of row 1; every map loop walks this many columns
+    int mapWidth = 0;  // length of row 1; every map loop walks this many columns
     int mapRows = 0;
     bool completed = false;
     sf::Sprite tileSprite;

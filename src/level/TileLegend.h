@@ -28,15 +28,14 @@ struct TileRect {
 
 // Solid tiles 'a'..'m' and the decorations, each drawn from its cell's top-left corner.
 inline constexpr TileRect tileRects[] = {
-    {'a', 240, 720, 16, 16},  {'b', 240, 464, 32, 16},  {'c', 176, 672, 32, 32},   {'d', 512, 672, 16, 16},
-    {'e', 512, 720, 16, 16},  {'f', 512, 544, 32, 32},  {'g', 512, 528, 16, 16},   {'h', 208, 672, 16, 16},
-    {'i', 480, 720, 32, 32},  {'j', 208, 720, 32, 32},  {'k', 176, 528, 16, 16},   {'l', 176, 544, 32, 32},
-    {'m', 176, 720, 16, 16},
-    {'A', 1392, 544, 16, 96}, {'B', 2247, 233, 49, 64}, {'C', 2326, 408, 40, 64},  {'D', 1152, 208, 112, 16},
-    {'E', 1152, 464, 144, 80}, {'F', 1424, 656, 32, 32}, {'G', 1552, 535, 33, 42}, {'H', 1152, 464, 48, 80},
-    {'K', 1424, 512, 32, 32}, {'M', 1152, 464, 144, 112}, {'N', 1312, 592, 48, 80}, {'Q', 2361, 264, 32, 64},
-    {'S', 1312, 464, 52, 64}, {'T', 2361, 472, 32, 64}, {'V', 1392, 544, 16, 64},  {'W', 2536, 474, 115, 84},
-    {'X', 2296, 313, 49, 64}, {'Z', 2247, 409, 49, 64}, {'v', 2247, 313, 49, 64},
+    {'a', 240, 720, 16, 16},   {'b', 240, 464, 32, 16},   {'c', 176, 672, 32, 32},    {'d', 512, 672, 16, 16},
+    {'e', 512, 720, 16, 16},   {'f', 512, 544, 32, 32},   {'g', 512, 528, 16, 16},    {'h', 208, 672, 16, 16},
+    {'i', 480, 720, 32, 32},   {'j', 208, 720, 32, 32},   {'k', 176, 528, 16, 16},    {'l', 176, 544, 32, 32},
+    {'m', 176, 720, 16, 16},   {'A', 1392, 544, 16, 96},  {'B', 2247, 233, 49, 64},   {'C', 2326, 408, 40, 64},
+    {'D', 1152, 208, 112, 16}, {'E', 1152, 464, 144, 80}, {'F', 1424, 656, 32, 32},   {'G', 1552, 535, 33, 42},
+    {'H', 1152, 464, 48, 80},  {'K', 1424, 512, 32, 32},  {'M', 1152, 464, 144, 112}, {'N', 1312, 592, 48, 80},
+    {'Q', 2361, 264, 32, 64},  {'S', 1312, 464, 52, 64},  {'T', 2361, 472, 32, 64},   {'V', 1392, 544, 16, 64},
+    {'W', 2536, 474, 115, 84}, {'X', 2296, 313, 49, 64},  {'Z', 2247, 409, 49, 64},   {'v', 2247, 313, 49, 64},
 };
 
 // Deadly ground: its own tile, drawn 5 art pixels low.
@@ -45,12 +44,9 @@ inline constexpr TileRect deadlyGroundRect = {Cell::DeadlyGround, 2440, 365, 32,
 // Every other character a map may hold: empty, pick-ups, door, checkpoint, traps, enemy cells.
 // Cell::Hazard is absent on purpose: traps write it at run time, a map never stores it.
 inline constexpr char activeCells[] = {
-    Cell::Empty,
-    Cell::Diamond,      Cell::Key,    Cell::ExtraLife,     Cell::Shield,   Cell::SpeedBoost, Cell::JumpBoost,
-    Cell::Obelisk,      Cell::Door,
-    Cell::DeadlyGround, Cell::Saw,    Cell::LightningTrap, Cell::FireTrap, Cell::CeilingTrap,
-    Cell::EnemyStart,   Cell::TurnMarker,
-    '\0',
+    Cell::Empty,     Cell::Diamond,     Cell::Key,        Cell::ExtraLife,    Cell::Shield, Cell::SpeedBoost,
+    Cell::JumpBoost, Cell::Obelisk,     Cell::Door,       Cell::DeadlyGround, Cell::Saw,    Cell::LightningTrap,
+    Cell::FireTrap,  Cell::CeilingTrap, Cell::EnemyStart, Cell::TurnMarker,   '\0',
 };
 
 // The cells a trap makes deadly: rows top to top + depth - 1 and columns left to left + width - 1,

@@ -16,8 +16,7 @@ char cellAt(const TileMap& map, int mapWidth, int row, int column) {
 }
 
 void setCell(TileMap& map, int mapWidth, int row, int column, char cell) {
-    if (inside(map, mapWidth, row, column))
-        map[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = cell;
+    if (inside(map, mapWidth, row, column)) map[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = cell;
 }
 
 CellRange cellRange(float start, float extent) {

@@ -140,7 +140,8 @@ void Menu::setUpBottomButtonTexts() {
 void Menu::setUpControlsTable() {
     const float W = window.width, H = window.height;
     for (int c = 0; c < 3; ++c)
-        for (int r = 0; r < 5; ++r) setUpText(controlsTexts[c][r], tableStrings[c][r], characterSize(H / 18), H / 18 / 20);
+        for (int r = 0; r < 5; ++r)
+            setUpText(controlsTexts[c][r], tableStrings[c][r], characterSize(H / 18), H / 18 / 20);
     const float A = tableLeft();
     for (int c = 0; c < 3; ++c)
         for (int r = 0; r < 5; ++r) {
@@ -210,10 +211,17 @@ void Menu::update(Level* levels) {
     if (music == sf::SoundSource::Stopped || music == sf::SoundSource::Paused) musicSound.play();
     window.draw(backdropSprite);
     switch (screen) {
-        case MenuScreen::Main: drawMainScreen(); break;
-        case MenuScreen::Options: drawOptionsScreen(); break;
-        case MenuScreen::Levels: drawLevelsScreen(levels); break;
-        default: break;
+        case MenuScreen::Main:
+            drawMainScreen();
+            break;
+        case MenuScreen::Options:
+            drawOptionsScreen();
+            break;
+        case MenuScreen::Levels:
+            drawLevelsScreen(levels);
+            break;
+        default:
+            break;
     }
 }
 
@@ -322,14 +330,10 @@ void Menu::drawButton(sf::Vector2f point, sf::Vector2i mouse) {
 }
 
 // A level opens once the one before it has been completed.
-bool Menu::isUnlocked(const Level* levels, int i) {
-    return i == 0 || levels[i - 1].bestStars > 0;
-}
+bool Menu::isUnlocked(const Level* levels, int i) { return i == 0 || levels[i - 1].bestStars > 0; }
 
 // A: every column of the controls table is placed from the width of "Action".
-float Menu::tableLeft() const {
-    return window.width / 2 - controlsTexts[0][0].getGlobalBounds().width / 2;
-}
+float Menu::tableLeft() const { return window.width / 2 - controlsTexts[0][0].getGlobalBounds().width / 2; }
 
 float Menu::volumeBarLeft() const {
     const float W = window.width;

@@ -13,11 +13,11 @@ namespace {
 const std::string framePrefix = "# frame time ";
 const std::string itemKinds = {Cell::Diamond,    Cell::ExtraLife, Cell::Shield,
                                Cell::SpeedBoost, Cell::JumpBoost, Cell::Obelisk};
-constexpr long detourFrames = 30000;      // a detour that needs more is counted as failed
-constexpr std::int32_t chainReach = 48;   // further items closer than this are taken on the way
+constexpr long detourFrames = 30000;     // a detour that needs more is counted as failed
+constexpr std::int32_t chainReach = 48;  // further items closer than this are taken on the way
 constexpr int chainLength = 12;
-constexpr int stopEvery60 = 8;            // route frames between the places a detour may start
-constexpr std::size_t departures = 3;     // places tried for each detour
+constexpr int stopEvery60 = 8;         // route frames between the places a detour may start
+constexpr std::size_t departures = 3;  // places tried for each detour
 
 // A timed hazard's deadly cells, and whether the body was among them in the frame before.
 struct Zone {
@@ -81,7 +81,8 @@ private:
             const sf::FloatRect& e = level.enemies[i].body;
             // Level with it, or above it within a jump's height.
             const float above = (e.top + e.height) - (b.top + b.height);
-            const bool levelWith = above > -tileSize && above < 5 * tileSize && std::fabs(b.left - e.left) < 4 * tileSize;
+            const bool levelWith =
+                above > -tileSize && above < 5 * tileSize && std::fabs(b.left - e.left) < 4 * tileSize;
             const int side = (b.left + b.width / 2) < (e.left + e.width / 2) ? -1 : 1;
             if (!levelWith) {
                 sides[i] = 0;
@@ -150,14 +151,17 @@ bool completesLevel(Level& level, const Script& script, float frameTime) {
 }
 
 LevelCheck::LevelCheck(Level& checked, float frameMicroseconds)
-    : level(checked), grid(checked.pristineMap, checked.mapWidth), frameTime(frameMicroseconds),
+    : level(checked),
+      grid(checked.pristineMap, checked.mapWidth),
+      frameTime(frameMicroseconds),
       start(LevelSnapshot::take(checked)) {}
 
 std::vector<RouteTarget> LevelCheck::cellsOf(const std::string& kinds) const {
     std::vector<RouteTarget> cells;
     for (int r = 0; r < level.mapRows; ++r)
         for (int c = 0; c < level.mapWidth; ++c)
-            if (kinds.find(cellAt(level.pristineMap, level.mapWidth, r, c)) != std::string::npos) cells.push_back({r, c});
+            if (kinds.find(cellAt(level.pristineMap, level.mapWidth, r, c)) != std::string::npos)
+                cells.push_back({r, c});
     return cells;
 }
 

@@ -31,8 +31,8 @@ struct RouteDemands {
     int lightningCrossings = 0;  // passes under a lightning trap
     int ceilingCrossings = 0;    // passes under a ceiling trap
     int enemiesPassed = 0;
-    float longestJump = 0;       // cells from take-off to landing
-    float highestJump = 0;       // cells risen above the take-off
+    float longestJump = 0;  // cells from take-off to landing
+    float highestJump = 0;  // cells risen above the take-off
     int frames = 0;
 
     int timedCrossings() const { return fireCrossings + lightningCrossings + ceilingCrossings + enemiesPassed; }

@@ -36,19 +36,19 @@ constexpr auto playerFields = std::make_tuple(
     field(&Player::diamonds, &PlayerState::diamonds), field(&Player::speedBoostTime, &PlayerState::speedBoostTime),
     field(&Player::jumpBoostTime, &PlayerState::jumpBoostTime), field(&Player::shieldTime, &PlayerState::shieldTime));
 
-constexpr auto enemyFields = std::make_tuple(
-    field(&Enemy::speed, &EnemyState::speed), field(&Enemy::body, &EnemyState::body),
-    field(&Enemy::animClock, &EnemyState::animClock), field(&Enemy::active, &EnemyState::active));
+constexpr auto enemyFields =
+    std::make_tuple(field(&Enemy::speed, &EnemyState::speed), field(&Enemy::body, &EnemyState::body),
+                    field(&Enemy::animClock, &EnemyState::animClock), field(&Enemy::active, &EnemyState::active));
 
-constexpr auto clockFields = std::make_tuple(
-    field(&Level::diamondClock, &Clocks::diamond), field(&Level::obeliskClock, &Clocks::obelisk),
-    field(&Level::keyClock, &Clocks::key), field(&Level::ceilingTrapClock, &Clocks::ceilingTrap),
-    field(&Level::lightningClock, &Clocks::lightning), field(&Level::sawClock, &Clocks::saw),
-    field(&Level::fireClock, &Clocks::fire));
+constexpr auto clockFields =
+    std::make_tuple(field(&Level::diamondClock, &Clocks::diamond), field(&Level::obeliskClock, &Clocks::obelisk),
+                    field(&Level::keyClock, &Clocks::key), field(&Level::ceilingTrapClock, &Clocks::ceilingTrap),
+                    field(&Level::lightningClock, &Clocks::lightning), field(&Level::sawClock, &Clocks::saw),
+                    field(&Level::fireClock, &Clocks::fire));
 
-constexpr auto levelFields = std::make_tuple(
-    field(&Level::stars, &LevelSnapshot::stars), field(&Level::completed, &LevelSnapshot::completed),
-    field(&Level::cameraX, &LevelSnapshot::cameraX), field(&Level::cameraY, &LevelSnapshot::cameraY));
+constexpr auto levelFields =
+    std::make_tuple(field(&Level::stars, &LevelSnapshot::stars), field(&Level::completed, &LevelSnapshot::completed),
+                    field(&Level::cameraX, &LevelSnapshot::cameraX), field(&Level::cameraY, &LevelSnapshot::cameraY));
 
 template <typename Table, typename Visit>
 void forEachField(const Table& table, Visit visit) {
@@ -86,7 +86,8 @@ std::vector<LevelSnapshot::CellChange> changedCells(const Level& level) {
         if (std::memcmp(now.data(), was.data(), n) == 0) continue;
         for (std::size_t c = 0; c < n; ++c)
             if (now[c] != was[c])
-                changes.push_back({static_cast<std::int32_t>(r * static_cast<std::size_t>(level.mapWidth) + c), now[c]});
+                changes.push_back(
+                    {static_cast<std::int32_t>(r * static_cast<std::size_t>(level.mapWidth) + c), now[c]});
     }
     return changes;
 }

@@ -16,16 +16,13 @@ constexpr std::int32_t freeFlightCost = 200;
 constexpr int nearAbove = 5, nearBelow = 6, nearLeft = 8, nearRight = 3;
 constexpr int lowReach = 5;
 
-bool alwaysDeadly(char cell) {
-    return cell == Cell::DeadlyGround || cell == Cell::Saw || cell == Cell::CeilingTrap;
-}
+bool alwaysDeadly(char cell) { return cell == Cell::DeadlyGround || cell == Cell::Saw || cell == Cell::CeilingTrap; }
 
 // A saw keeps its footprint deadly whenever it is in view, and the player always is.
 bool underSaw(const TileMap& map, int mapWidth, int r, int c) {
     bool under = false;
-    forEachFootprintCell(*findFootprint(Cell::Saw), 0, 0, [&](int dr, int dc) {
-        under = under || cellAt(map, mapWidth, r - dr, c - dc) == Cell::Saw;
-    });
+    forEachFootprintCell(*findFootprint(Cell::Saw), 0, 0,
+                         [&](int dr, int dc) { under = under || cellAt(map, mapWidth, r - dr, c - dc) == Cell::Saw; });
     return under;
 }
 
@@ -50,15 +47,18 @@ bool clearBlock(const TileMap& map, int mapWidth, int top, int bottom, int c) {
 
 unsigned RouteGrid::hazardOf(char cell) {
     switch (cell) {
-        case Cell::FireTrap: return Fire;
-        case Cell::LightningTrap: return Lightning;
-        case Cell::CeilingTrap: return Ceiling;
-        default: return 0;
+        case Cell::FireTrap:
+            return Fire;
+        case Cell::LightningTrap:
+            return Lightning;
+        case Cell::CeilingTrap:
+            return Ceiling;
+        default:
+            return 0;
     }
 }
 
-RouteGrid::RouteGrid(const TileMap& map, int mapWidth)
-    : rows(static_cast<int>(map.size())), columns(mapWidth) {
+RouteGrid::RouteGrid(const TileMap& map, int mapWidth) : rows(static_cast<int>(map.size())), columns(mapWidth) {
     findFits(map, mapWidth);
     findHazards(map, mapWidth);
 }
@@ -70,7 +70,8 @@ void RouteGrid::findFits(const TileMap& map, int mapWidth) {
     lowNear.assign(n, 0);
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
-            if (clearBlock(map, mapWidth, r - 1, r, c)) fit[index(r, c)] = clearBlock(map, mapWidth, r - 2, r - 2, c) ? 2 : 1;
+            if (clearBlock(map, mapWidth, r - 1, r, c))
+                fit[index(r, c)] = clearBlock(map, mapWidth, r - 2, r - 2, c) ? 2 : 1;
             for (int below = r + 1; below <= r + jumpRows && !supported[index(r, c)]; ++below)
                 for (int k = -jumpReach; k < bodyColumns + jumpReach; ++k)
                     if (isFloor(map, mapWidth, below, c + k)) supported[index(r, c)] = 1;
@@ -95,7 +96,8 @@ void RouteGrid::findHazards(const TileMap& map, int mapWidth) {
         for (int c = 0; c < columns; ++c) {
             const char cell = cellAt(map, mapWidth, r, c);
             const unsigned kind = hazardOf(cell);
-            if (kind != 0) forEachFootprintCell(*findFootprint(cell), r, c, [&](int zr, int zc) { mark(zr, zc, kind); });
+            if (kind != 0)
+                forEachFootprintCell(*findFootprint(cell), r, c, [&](int zr, int zc) { mark(zr, zc, kind); });
         }
 }
 
@@ -130,7 +132,11 @@ std::vector<std::int32_t> RouteGrid::relax(std::vector<std::int32_t> cost, bool 
         const int r = at / columns, c = at % columns;
         // Moves that end here: across from a place within a jump of a floor, a fall from above
         // (straight or steered), a climb from below into a place within a jump of a floor.
-        const struct { int r, c; std::int32_t step; bool allowed; } from[] = {
+        const struct {
+            int r, c;
+            std::int32_t step;
+            bool allowed;
+        } from[] = {
             {r, c - 1, acrossCost, held(r, c - 1)},
             {r, c + 1, acrossCost, held(r, c + 1)},
             {r - 1, c, downCost, true},

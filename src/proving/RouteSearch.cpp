@@ -15,7 +15,8 @@ namespace {
 constexpr Actions jump = 1u << Action::Jump, left = 1u << Action::Left, right = 1u << Action::Right,
                   crouch = 1u << Action::Crouch;
 constexpr Actions standingMoves[] = {right, left, right | jump, left | jump, jump, 0};
-constexpr Actions crouchedMoves[] = {crouch | right, crouch | left, crouch, crouch | right | jump, crouch | left | jump};
+constexpr Actions crouchedMoves[] = {crouch | right, crouch | left, crouch, crouch | right | jump,
+                                     crouch | left | jump};
 // A move lasts 16 frames at 60 fps; the states after 2, 4 and 8 of them are kept as well.
 constexpr int keptAt60[] = {2, 4, 8, 16};
 constexpr float rankPenalty = 0.25f;  // 60 fps frames: breaks ties towards carrying on as before
@@ -108,8 +109,9 @@ private:
             for (std::size_t i = 0; i < n; ++i) {
                 if (!(mask & (1u << i))) continue;
                 const sf::Vector2i at = cellOf(goal.visits[i]);
-                float best = mask == all() ? (goal.endAtDoor ? static_cast<float>(grid.costAtCell(doorField, at)) : 0.0f)
-                                           : std::numeric_limits<float>::max();
+                float best = mask == all()
+                                 ? (goal.endAtDoor ? static_cast<float>(grid.costAtCell(doorField, at)) : 0.0f)
+                                 : std::numeric_limits<float>::max();
                 for (std::size_t j = 0; j < n; ++j)
                     if (!(mask & (1u << j)))
                         best = std::min(best, static_cast<float>(grid.costAtCell(fields[j], at)) +
@@ -123,8 +125,12 @@ private:
 class SearchRun {
 public:
     SearchRun(RouteSearch& search, const RouteGoal& goal, const RouteLimits& limits)
-        : search(search), level(search.level), plan(search.grid, search.level, goal), limits(limits),
-          driver(search.level, search.frameTime), step60(search.frameTime / frame60) {
+        : search(search),
+          level(search.level),
+          plan(search.grid, search.level, goal),
+          limits(limits),
+          driver(search.level, search.frameTime),
+          step60(search.frameTime / frame60) {
         for (int k : keptAt60) keptFrames.push_back(search.framesLike60(k));
         keptFrames.erase(std::unique(keptFrames.begin(), keptFrames.end()), keptFrames.end());
     }
@@ -183,7 +189,12 @@ private:
 
     Node makeNode(int parent, Actions held, int frames, std::uint32_t visited) const {
         const float spent = nodes[static_cast<std::size_t>(parent)].spent + static_cast<float>(frames) * step60;
-        return Node{LevelSnapshot::take(level), parent, held, frames, spent, plan.estimate(level.player.body, visited),
+        return Node{LevelSnapshot::take(level),
+                    parent,
+                    held,
+                    frames,
+                    spent,
+                    plan.estimate(level.player.body, visited),
                     visited};
     }
 
@@ -224,7 +235,8 @@ private:
         if (hazards & RouteGrid::Ceiling) h = mix(h, bucket(level.ceilingTrapClock, 1) + 300);
         for (std::size_t i = 0; i < level.enemies.size(); ++i) {
             const Enemy& e = level.enemies[i];
-            if (std::fabs(e.body.top - p.body.top) < 4 * tileSize && std::fabs(e.body.left - p.body.left) < 7 * tileSize)
+            if (std::fabs(e.body.top - p.body.top) < 4 * tileSize &&
+                std::fabs(e.body.left - p.body.left) < 7 * tileSize)
                 h = mix(h, static_cast<std::int64_t>(i) * 100000 + bucket(e.body.left, tileSize) * 2 + (e.speed > 0));
         }
         return h;

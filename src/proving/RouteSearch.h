@@ -56,7 +56,6 @@ public:
 
     // Frames of this frame time that last as long as n frames at 60 fps (at least one).
     int framesLike60(int n) const;
-
 };
 
 // The body's bottom rests on a solid cell (onGround itself alternates while standing still).

@@ -3,9 +3,9 @@
 
 namespace Tex {
 enum : int {
-    MenuArt = 0,      // 0000.png: menu and pause backdrop crop
-    TileSet = 1,      // 0000.png again, its own entry: the level tile set
-    Panel = 2,        // background.png: button plates, tints, panels
+    MenuArt = 0,  // 0000.png: menu and pause backdrop crop
+    TileSet = 1,  // 0000.png again, its own entry: the level tile set
+    Panel = 2,    // background.png: button plates, tints, panels
     Idle = 3,
     Run = 4,
     Jump = 5,
@@ -16,7 +16,7 @@ enum : int {
     Heart = 10,
     Background = 11,  // 123.png: the level background
     Diamond = 12,
-    Life = 13,        // weapon_free.png: the extra life
+    Life = 13,  // weapon_free.png: the extra life
     Obelisk = 14,
     Door = 15,
     Key = 16,
@@ -28,8 +28,8 @@ enum : int {
     Enemy = 22,
     LevelButton = 23,
     Lock = 24,
-    Gui = 25,         // GUI_1x.png: speed and jump power-up icons
-    Shield = 26,      // shield.png: the bubble over the player
+    Gui = 25,     // GUI_1x.png: speed and jump power-up icons
+    Shield = 26,  // shield.png: the bubble over the player
     ShieldPickup = 27,
     Count = 28
 };
@@ -64,18 +64,18 @@ inline constexpr const char* fontFolder = "Assets/Fonts/";
 inline constexpr const char* soundFolder = "Assets/sfx/";
 
 inline constexpr const char* textureFiles[Tex::Count] = {
-    "0000.png", "0000.png", "background.png", "_Idle.png", "_Run.png", "_Jump.png", "_Fall.png",
-    "_Crouch.png", "_CrouchWalk.png", "border.png", "heart.png", "123.png", "Diamond5.png",
-    "weapon_free.png", "Obelisk.png", "door.png", "key-blue.png", "Saw.png", "FireTrap.png",
-    "LightningTrap.png", "CeilingTrap.png", "Star.png", "s.png", "buttons_4x.png", "Slaves.png",
-    "GUI_1x.png", "shield.png", "29.png",
+    "0000.png",     "0000.png",          "background.png",  "_Idle.png",  "_Run.png",     "_Jump.png",
+    "_Fall.png",    "_Crouch.png",       "_CrouchWalk.png", "border.png", "heart.png",    "123.png",
+    "Diamond5.png", "weapon_free.png",   "Obelisk.png",     "door.png",   "key-blue.png", "Saw.png",
+    "FireTrap.png", "LightningTrap.png", "CeilingTrap.png", "Star.png",   "s.png",        "buttons_4x.png",
+    "Slaves.png",   "GUI_1x.png",        "shield.png",      "29.png",
 };
 
 inline constexpr const char* fontFiles[Fnt::Count] = {"CaslonAntique.ttf"};
 
 inline constexpr const char* soundFiles[Snd::Count] = {
-    "footstep.wav", "Fruit collect 1.wav", "Big Egg collect 1.wav", "Hit.wav", "Bubble 1.wav",
-    "levelCompleted.wav", "button.wav", "menuMusic.wav", "theme.wav", "boosts.wav",
+    "footstep.wav",       "Fruit collect 1.wav", "Big Egg collect 1.wav", "Hit.wav",   "Bubble 1.wav",
+    "levelCompleted.wav", "button.wav",          "menuMusic.wav",         "theme.wav", "boosts.wav",
     "ShieldElectric.wav", "keyPress.wav",
 };
 

@@ -11,10 +11,14 @@ bool requireDisplay() {
     }
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0')
-        std::fputs("quenmoor: no display to open the game's window on (DISPLAY is not set); "
-                   "start it from a graphical session\n", stderr);
+        std::fputs(
+            "quenmoor: no display to open the game's window on (DISPLAY is not set); "
+            "start it from a graphical session\n",
+            stderr);
     else
-        std::fprintf(stderr, "quenmoor: cannot open the display \"%s\"; start the game from a graphical session, "
-                     "or set DISPLAY to a running X server\n", name);
+        std::fprintf(stderr,
+                     "quenmoor: cannot open the display \"%s\"; start the game from a graphical session, "
+                     "or set DISPLAY to a running X server\n",
+                     name);
     std::exit(1);
 }

@@ -103,7 +103,7 @@ TEST(LevelCheckRoute, TimesTheWalkThroughAFireTrapToTheKeyAndTheDoor) {
 TEST(LevelCheckItems, ReportsTheCellOfADiamondOutOfReachAndFindsTheOthers) {
     TileMap map = walledRoom(30);
     map[8][6] = '+';
-    map[8][10] = 'p';                                 // on the way to the door
+    map[8][10] = 'p';  // on the way to the door
     map[8][13] = 'z';
     map[6].replace(18, 4, "aaaa"), map[5][19] = 'p';  // past the door, on a ledge a jump up
     map[0][4] = 'p';                                  // higher than any jump from anywhere
@@ -172,12 +172,9 @@ TEST_P(LevelCheckBuiltinReplay, CompletesItsLevelWithEveryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelCheckBuiltinReplay,
-                         ::testing::Values(BuiltinReplay{"level1.txt", 0},
-                                           BuiltinReplay{"level2.txt", 1},
-                                           BuiltinReplay{"level3.txt", 2},
-                                           BuiltinReplay{"level1-30fps.txt", 0},
-                                           BuiltinReplay{"level2-30fps.txt", 1},
-                                           BuiltinReplay{"level3-30fps.txt", 2}),
+                         ::testing::Values(BuiltinReplay{"level1.txt", 0}, BuiltinReplay{"level2.txt", 1},
+                                           BuiltinReplay{"level3.txt", 2}, BuiltinReplay{"level1-30fps.txt", 0},
+                                           BuiltinReplay{"level2-30fps.txt", 1}, BuiltinReplay{"level3-30fps.txt", 2}),
                          [](const auto& info) {
                              std::string name = info.param.file;
                              name = name.substr(0, name.find('.'));

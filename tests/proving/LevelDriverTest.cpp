@@ -19,14 +19,16 @@ bool sameScript(const Script& a, const Script& b) {
 }
 
 TEST(LevelDriverScript, ReadsRunsOfHeldActions) {
-    const std::optional<Script> script = parseScript("30 right jump\n12 -\n\n# a comment\n  5 crouch left \n1 jump jump");
+    const std::optional<Script> script =
+        parseScript("30 right jump\n12 -\n\n# a comment\n  5 crouch left \n1 jump jump");
     ASSERT_TRUE(script);
     EXPECT_TRUE(sameScript(*script, {{30, right | jump}, {12, 0}, {5, crouch | left}, {1, jump}}));
     EXPECT_TRUE(parseScript("")->empty());
 }
 
 TEST(LevelDriverScript, RejectsAnyOtherLine) {
-    for (const char* text : {"right 30", "0 -", "-3 left", "12", "12 fly", "12 - jump", "3.5 left", "7 Right", "2x right"}) {
+    for (const char* text :
+         {"right 30", "0 -", "-3 left", "12", "12 fly", "12 - jump", "3.5 left", "7 Right", "2x right"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(parseScript(std::string("4 -\n") + text));
     }

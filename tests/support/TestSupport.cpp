@@ -2,12 +2,12 @@
 
 #include "shell/Globals.h"
 
+#include <unistd.h>
 #include <SFML/Graphics/Texture.hpp>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace test {
 
@@ -15,8 +15,7 @@ namespace fs = std::filesystem;
 
 TempDir::TempDir(bool withSaves, bool withAssets) : previous(fs::current_path()) {
     static std::atomic<int> counter{0};
-    dir = fs::temp_directory_path() /
-          ("quenmoor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    dir = fs::temp_directory_path() / ("quenmoor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir);
     fs::create_directories(dir);
     if (withSaves) fs::create_directories(dir / "Saves");
@@ -52,7 +51,8 @@ void writeFile(const fs::path& path, const std::string& bytes) {
 
 std::string int32Bytes(int value) {
     std::string bytes(4, '\0');
-    for (int i = 0; i < 4; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF);
+    for (int i = 0; i < 4; ++i)
+        bytes[static_cast<std::size_t>(i)] = static_cast<char>((static_cast<unsigned>(value) >> (8 * i)) & 0xFF);
     return bytes;
 }
 

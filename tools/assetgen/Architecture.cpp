@@ -38,14 +38,16 @@ void paintArchedWindow(Canvas& c, int left, int width, int top, int bottom, floa
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x < left + width; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
-            if (inner.contains(px, py)) c.plot(x, y, nightGlass(x, y, top, bottom));
-            else if (outer.contains(px, py)) c.plot(x, y, archStone(outer, px, py));
+            if (inner.contains(px, py))
+                c.plot(x, y, nightGlass(x, y, top, bottom));
+            else if (outer.contains(px, py))
+                c.plot(x, y, archStone(outer, px, py));
         }
     const int mid = static_cast<int>(outer.centreX) - 1;
     c.fillRect(mid, static_cast<int>(inner.springY - inner.radius), 2, bottom - top, pal::stone2);
     c.fillRect(mid, static_cast<int>(inner.springY - inner.radius), 1, bottom - top, pal::stone3);
-    c.fillRect(left + static_cast<int>(frame), static_cast<int>(outer.springY) + 4, width - 2 * static_cast<int>(frame), 2,
-               pal::stone2);
+    c.fillRect(left + static_cast<int>(frame), static_cast<int>(outer.springY) + 4, width - 2 * static_cast<int>(frame),
+               2, pal::stone2);
 }
 
 void paintSill(Canvas& c, int left, int width, int top, int height) {
@@ -56,7 +58,8 @@ void paintSill(Canvas& c, int left, int width, int top, int height) {
 void paintBaluster(Canvas& c, int centre, int top, int height) {
     for (int j = 0; j < height; ++j) {
         const float t = static_cast<float>(j) / height;
-        const int half = t < 0.15f ? 1 : (t < 0.85f ? 1 + static_cast<int>(2.2f * std::sin((t - 0.15f) / 0.7f * pi)) : 2);
+        const int half =
+            t < 0.15f ? 1 : (t < 0.85f ? 1 + static_cast<int>(2.2f * std::sin((t - 0.15f) / 0.7f * pi)) : 2);
         for (int i = -half; i <= half; ++i)
             c.plot(centre + i, top + j, i < 0 ? pal::stone3 : (i == half ? pal::stone1 : pal::stone2));
     }
@@ -118,8 +121,10 @@ void paintAlcove(Canvas& c) {
     for (int y = 1; y < c.height(); ++y)
         for (int x = 0; x < c.width(); ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
-            if (inner.contains(px, py)) c.plot(x, y, shapes::bayer(x, y) < (py - 7.0f) / 90.0f ? pal::stone0 : pal::ink);
-            else if (outer.contains(px, py)) c.plot(x, y, archStone(outer, px, py));
+            if (inner.contains(px, py))
+                c.plot(x, y, shapes::bayer(x, y) < (py - 7.0f) / 90.0f ? pal::stone0 : pal::ink);
+            else if (outer.contains(px, py))
+                c.plot(x, y, archStone(outer, px, py));
         }
     for (int j = 0; j < 17; ++j) {  // a clay urn on the niche floor
         const float t = j / 16.0f;
@@ -153,7 +158,9 @@ void paintVent(Canvas& c) {
 void paintCobweb(Canvas& c) {
     const float angles[] = {0.02f, 0.36f, 0.78f, 1.2f, 1.55f};
     const float rings[] = {7.0f, 13.0f, 19.0f, 25.0f};
-    auto at = [](float angle, float radius) { return sf::Vector2f(radius * std::cos(angle), radius * std::sin(angle)); };
+    auto at = [](float angle, float radius) {
+        return sf::Vector2f(radius * std::cos(angle), radius * std::sin(angle));
+    };
     for (float angle : angles) {
         const sf::Vector2f end = at(angle, 34.0f);
         c.line(0, 0, static_cast<int>(end.x), static_cast<int>(end.y), pal::stone3);
@@ -163,8 +170,10 @@ void paintCobweb(Canvas& c) {
             const sf::Vector2f a = at(angles[k], rings[r]), b = at(angles[k + 1], rings[r]);
             const sf::Vector2f sag = (a + b) * 0.5f * 0.9f;
             const sf::Color tone = r % 2 ? pal::stone4 : pal::stone3;
-            c.line(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(sag.x), static_cast<int>(sag.y), tone);
-            c.line(static_cast<int>(sag.x), static_cast<int>(sag.y), static_cast<int>(b.x), static_cast<int>(b.y), tone);
+            c.line(static_cast<int>(a.x), static_cast<int>(a.y), static_cast<int>(sag.x), static_cast<int>(sag.y),
+                   tone);
+            c.line(static_cast<int>(sag.x), static_cast<int>(sag.y), static_cast<int>(b.x), static_cast<int>(b.y),
+                   tone);
         }
     c.line(21, 15, 21, 21, pal::stone3);  // the spider's thread
     c.fillEllipse(21.5f, 23.5f, 1.8f, 2.0f, pal::ink);
@@ -295,7 +304,8 @@ void paintTorch(Canvas& torch) {
     torch.fillRect(12, 29, 8, 2, pal::stone2);  // the bracket's ring and arm
     torch.fillRect(15, 31, 2, 7, pal::stone1);
     paintBlock(torch, {11, 38, 10, 12}, pal::darkStoneRamp, pal::ink);
-    for (sf::Vector2i rivet : {sf::Vector2i{13, 40}, {18, 40}, {13, 47}, {18, 47}}) torch.plot(rivet.x, rivet.y, pal::stone4);
+    for (sf::Vector2i rivet : {sf::Vector2i{13, 40}, {18, 40}, {13, 47}, {18, 47}})
+        torch.plot(rivet.x, rivet.y, pal::stone4);
 }
 
 }  // namespace

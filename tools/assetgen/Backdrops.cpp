@@ -34,7 +34,8 @@ void paintStars(Canvas& c) {
     }
     for (sf::Vector2i bright : {sf::Vector2i{58, 10}, {84, 24}, {112, 8}, {44, 36}, {128, 30}}) {
         c.plot(bright.x, bright.y, pal::white);
-        for (sf::Vector2i arm : {sf::Vector2i{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) c.plot(bright.x + arm.x, bright.y + arm.y, pal::stone3);
+        for (sf::Vector2i arm : {sf::Vector2i{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            c.plot(bright.x + arm.x, bright.y + arm.y, pal::stone3);
     }
 }
 
@@ -55,7 +56,8 @@ void paintMoon(Canvas& c, sf::Vector2f centre) {
 
 void paintRidge(Canvas& c, float base, float height, float phase, sf::Color fill, sf::Color edge) {
     for (int x = 0; x < c.width(); ++x) {
-        const float top = base - height * (0.6f * std::sin(x * 0.055f + phase) + 0.4f * std::sin(x * 0.17f + phase * 2.0f));
+        const float top =
+            base - height * (0.6f * std::sin(x * 0.055f + phase) + 0.4f * std::sin(x * 0.17f + phase * 2.0f));
         for (int y = static_cast<int>(top); y < c.height(); ++y) c.plot(x, y, fill);
         c.plot(x, static_cast<int>(top), edge);
     }
@@ -69,7 +71,8 @@ void paintTower(Canvas& c, int left, int top, int width, int bottom, int roofHei
     c.fillRect(left + width - 1, top, 1, bottom - top, pal::stone0);
     if (roofHeight > 0) {
         const float apex = left + width / 2.0f;
-        c.fillPolygon({{left - 1.5f, static_cast<float>(top)}, {apex, static_cast<float>(top - roofHeight)},
+        c.fillPolygon({{left - 1.5f, static_cast<float>(top)},
+                       {apex, static_cast<float>(top - roofHeight)},
                        {left + width + 1.5f, static_cast<float>(top)}},
                       pal::plum0);
         c.line(static_cast<int>(apex), top - roofHeight, left - 1, top - 1, pal::plum1);
@@ -86,8 +89,16 @@ void paintCastle(Canvas& c) {
     paintTower(c, 115, 38, 9, 82, 14);
     c.fillRect(119, 18, 1, 7, pal::stone2);  // the flag on the tallest tower
     c.fillRect(120, 18, 4, 3, pal::red1);
-    for (sf::Vector2i window : {sf::Vector2i{91, 53}, {98, 53}, {105, 53}, {91, 62}, {105, 62}, {76, 62}, {119, 46},
-                                {119, 58}, {80, 73}, {124, 73}})
+    for (sf::Vector2i window : {sf::Vector2i{91, 53},
+                                {98, 53},
+                                {105, 53},
+                                {91, 62},
+                                {105, 62},
+                                {76, 62},
+                                {119, 46},
+                                {119, 58},
+                                {80, 73},
+                                {124, 73}})
         c.fillRect(window.x, window.y, 1, 2, pal::yellow);
     c.fillRect(96, 72, 5, 10, pal::ink);
     c.fillRect(97, 71, 3, 1, pal::ink);
@@ -109,11 +120,13 @@ void paintPines(Canvas& c) {
     c.fillPolygon({{0, 88}, {30, 92}, {52, 100}, {62, 109}, {0, 109}}, pal::ink);
     const int pines[][3] = {{6, 70, 6}, {16, 76, 5}, {27, 81, 5}, {37, 87, 4}, {-3, 76, 5}};
     for (const auto& pine : pines) {
-        const float x = static_cast<float>(pine[0]), top = static_cast<float>(pine[1]), half = static_cast<float>(pine[2]);
+        const float x = static_cast<float>(pine[0]), top = static_cast<float>(pine[1]),
+                    half = static_cast<float>(pine[2]);
         for (int tier = 0; tier < 3; ++tier) {  // three stacked boughs
             const float tierTop = top + tier * 6.0f, spread = half * (0.55f + tier * 0.25f);
             c.fillPolygon({{x - spread, tierTop + 9}, {x, tierTop}, {x + spread, tierTop + 9}}, pal::ink);
-            c.line(pine[0], static_cast<int>(tierTop), static_cast<int>(x - spread), static_cast<int>(tierTop) + 8, pal::night1);
+            c.line(pine[0], static_cast<int>(tierTop), static_cast<int>(x - spread), static_cast<int>(tierTop) + 8,
+                   pal::night1);
         }
         c.fillRect(pine[0], pine[1] + 26, 1, 6, pal::ink);
     }
@@ -144,7 +157,9 @@ void paintHallWindow(Canvas& c, int centre) {
         for (int x = centre - 15; x <= centre + 15; ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
             if (inner.contains(px, py))
-                c.plot(x, y, (x - centre + y) % 13 == 0 ? pal::night1 : dither(x, y, pal::night0, pal::night1, (py - 30) / 90.0f));
+                c.plot(x, y,
+                       (x - centre + y) % 13 == 0 ? pal::night1
+                                                  : dither(x, y, pal::night0, pal::night1, (py - 30) / 90.0f));
             else if (outer.contains(px, py))
                 c.plot(x, y, x < centre ? pal::stone1 : pal::stone0);
         }
@@ -153,7 +168,7 @@ void paintHallWindow(Canvas& c, int centre) {
 }
 
 void paintHallPillar(Canvas& c, int left) {
-    const sf::Color flutes[] = {pal::ink, pal::stone1, pal::stone1, pal::stone0, pal::stone1, pal::stone0,
+    const sf::Color flutes[] = {pal::ink,    pal::stone1, pal::stone1, pal::stone0, pal::stone1, pal::stone0,
                                 pal::stone0, pal::stone1, pal::stone0, pal::stone0, pal::night0, pal::ink};
     for (int i = 0; i < 12; ++i) c.fillRect(left + i, 18, 1, 140, flutes[i]);
     c.fillRect(left - 3, 12, 18, 6, pal::stone1);
@@ -169,8 +184,10 @@ namespace art {
 // A quiet, dark hall: big blocks, moonlit windows and pillars, darker towards the edges.
 Canvas levelBackground() {
     Canvas c(hallWidth, hallHeight);
-    paintBricks(c, {0, 0, hallWidth, 164}, {20, 10, {pal::night0, pal::stone0, pal::stone0, pal::stone1}, pal::ink, 111, 0});
-    paintBricks(c, {0, 164, hallWidth, 16}, {40, 8, {pal::ink, pal::night0, pal::stone0, pal::stone0}, pal::ink, 112, 0});
+    paintBricks(c, {0, 0, hallWidth, 164},
+                {20, 10, {pal::night0, pal::stone0, pal::stone0, pal::stone1}, pal::ink, 111, 0});
+    paintBricks(c, {0, 164, hallWidth, 16},
+                {40, 8, {pal::ink, pal::night0, pal::stone0, pal::stone0}, pal::ink, 112, 0});
     for (int centre : {55, 160, 265}) paintHallWindow(c, centre);
     for (int left : {102, 207}) paintHallPillar(c, left);
     c.fillRect(0, 0, hallWidth, 10, pal::ink);  // the shadow under the vault

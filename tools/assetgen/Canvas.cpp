@@ -17,8 +17,9 @@ void Canvas::blend(int x, int y, sf::Color colour) {
     auto mix = [&](sf::Uint8 top, sf::Uint8 bottom) {
         return static_cast<sf::Uint8>((top * a + bottom * b) / out + 0.5f);
     };
-    image.setPixel(x, y, sf::Color(mix(colour.r, below.r), mix(colour.g, below.g), mix(colour.b, below.b),
-                                   static_cast<sf::Uint8>(out * 255.0f + 0.5f)));
+    image.setPixel(x, y,
+                   sf::Color(mix(colour.r, below.r), mix(colour.g, below.g), mix(colour.b, below.b),
+                             static_cast<sf::Uint8>(out * 255.0f + 0.5f)));
 }
 
 void Canvas::fillRect(int x, int y, int w, int h, sf::Color colour) {

@@ -43,7 +43,8 @@ const CloseUp closeUps[] = {
     {"0000.png", "decorations and deadly ground", {1144, 200, 1516, 496}, 3},
 };
 
-const sf::Color markers[] = {{255, 64, 200}, {255, 230, 40}, {90, 255, 90}, {60, 220, 255}, {255, 140, 30}, {190, 120, 255}};
+const sf::Color markers[] = {{255, 64, 200}, {255, 230, 40}, {90, 255, 90},
+                             {60, 220, 255}, {255, 140, 30}, {190, 120, 255}};
 constexpr int margin = 24, titleScale = 3;
 constexpr int titleHeight = pixelFont::lineHeight * titleScale + 10;
 constexpr int sheetWidth = 5400;
@@ -61,7 +62,8 @@ std::vector<Outlined> cutsOf(const std::string& file) {
     auto sameFile = [&](int texture) { return file == catalogue::textureFiles[texture]; };
     if (sameFile(Tex::TileSet)) {
         for (const TileRect& tile : tileRects)
-            cuts.push_back({{tile.left, tile.top, tile.width, tile.height}, std::string(1, tile.cell), marker(cuts.size())});
+            cuts.push_back(
+                {{tile.left, tile.top, tile.width, tile.height}, std::string(1, tile.cell), marker(cuts.size())});
         const TileRect& n = deadlyGroundRect;
         cuts.push_back({{n.left, n.top, n.width, n.height}, "n", marker(cuts.size())});
     }
@@ -86,7 +88,8 @@ Sheet wholeTexture(const std::string& file, const sf::Image& image) {
     sheet.scale = scaleFor(image.getSize());
     sheet.title = file + " " + sizeText(image.getSize()) + " x" + std::to_string(sheet.scale);
     sheet.cuts = cutsOf(file);
-    if (sheet.cuts.empty()) sheet.cuts.push_back({{0, 0, sheet.picture.width(), sheet.picture.height()}, "whole image", marker(0)});
+    if (sheet.cuts.empty())
+        sheet.cuts.push_back({{0, 0, sheet.picture.width(), sheet.picture.height()}, "whole image", marker(0)});
     return sheet;
 }
 
@@ -135,7 +138,8 @@ int layOut(std::vector<Sheet>& sheets) {
 void paintCheckerboard(Canvas& c, sf::IntRect area) {
     for (int y = area.top; y < area.top + area.height; ++y)
         for (int x = area.left; x < area.left + area.width; ++x)
-            c.plot(x, y, ((x - area.left) / 8 + (y - area.top) / 8) % 2 ? sf::Color(58, 58, 64) : sf::Color(78, 78, 86));
+            c.plot(x, y,
+                   ((x - area.left) / 8 + (y - area.top) / 8) % 2 ? sf::Color(58, 58, 64) : sf::Color(78, 78, 86));
 }
 
 void frameRect(Canvas& c, sf::IntRect r, sf::Color colour) {
@@ -150,7 +154,8 @@ void frameRect(Canvas& c, sf::IntRect r, sf::Color colour) {
 sf::Vector2i labelSpot(std::vector<sf::IntRect>& placed, sf::IntRect rect, sf::Vector2i size) {
     sf::IntRect box(rect.left + 2, rect.top + 2, size.x + 2, size.y + 2);
     for (int tries = 0; tries < 12; ++tries) {
-        const bool free = std::none_of(placed.begin(), placed.end(), [&](const sf::IntRect& p) { return p.intersects(box); });
+        const bool free =
+            std::none_of(placed.begin(), placed.end(), [&](const sf::IntRect& p) { return p.intersects(box); });
         if (free) break;
         box.left += size.x + 4;
     }
@@ -166,11 +171,14 @@ void paintSheet(Canvas& out, const Sheet& sheet) {
     out.paste(sheet.picture.enlarged(static_cast<unsigned>(s)), area.left, area.top);
     std::vector<sf::IntRect> placed;
     for (const Outlined& cut : sheet.cuts)
-        frameRect(out, {area.left + cut.rect.left * s, area.top + cut.rect.top * s, cut.rect.width * s, cut.rect.height * s}, cut.colour);
+        frameRect(out,
+                  {area.left + cut.rect.left * s, area.top + cut.rect.top * s, cut.rect.width * s, cut.rect.height * s},
+                  cut.colour);
     const int fontScale = std::clamp(s, 2, 4);  // labels grow with the picture they name
     for (const Outlined& cut : sheet.cuts) {
         const sf::Vector2i size(pixelFont::textWidth(cut.label, fontScale), 6 * fontScale);
-        const sf::IntRect rect(area.left + cut.rect.left * s, area.top + cut.rect.top * s, cut.rect.width * s, cut.rect.height * s);
+        const sf::IntRect rect(area.left + cut.rect.left * s, area.top + cut.rect.top * s, cut.rect.width * s,
+                               cut.rect.height * s);
         const sf::Vector2i at = labelSpot(placed, rect, size);
         out.fillRect(at.x - 1, at.y - 1, size.x + 2, size.y + 1, sf::Color(0, 0, 0, 200));
         pixelFont::drawText(out, at.x, at.y, cut.label, cut.colour, fontScale);

@@ -4,7 +4,7 @@
 #include "Canvas.h"
 
 // Architecture.cpp
-void paintWindowGallery(Canvas& c);  // M: three arched windows over a balustrade
+void paintWindowGallery(Canvas& c);     // M: three arched windows over a balustrade
 void paintChainWithLantern(Canvas& c);  // A: its top 64 rows are the plain chain V
 void paintNarrowWindow(Canvas& c);
 void paintAlcove(Canvas& c);

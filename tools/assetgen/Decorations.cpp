@@ -13,10 +13,10 @@ struct Decoration {
 };
 
 const Decoration decorations[] = {
-    {'A', paintChainWithLantern}, {'B', paintBanner},     {'C', paintCandelabra},   {'D', paintBeam},
+    {'A', paintChainWithLantern}, {'B', paintBanner},       {'C', paintCandelabra}, {'D', paintBeam},
     {'F', paintCobweb},           {'G', paintShieldTrophy}, {'K', paintVent},       {'M', paintWindowGallery},
-    {'N', paintAlcove},           {'Q', paintWallTorch},  {'S', paintPortrait},     {'T', paintNarrowWindow},
-    {'W', paintFireplace},        {'X', paintArmour},     {'Z', paintStatue},       {'v', paintBookshelf},
+    {'N', paintAlcove},           {'Q', paintWallTorch},    {'S', paintPortrait},   {'T', paintNarrowWindow},
+    {'W', paintFireplace},        {'X', paintArmour},       {'Z', paintStatue},     {'v', paintBookshelf},
 };
 
 }  // namespace

@@ -53,8 +53,9 @@ void drawTail(Sketch& s, const Step& step, float bodyY) {
         tip{4.0f, bodyY - 2.5f + step.swing};
     s.capsule(root, bend, 1.3f, Tail);
     s.capsule(bend, tip, 1.0f, Tail);
-    s.polygon({{tip.x - 2.2f, tip.y + 0.5f}, {tip.x, tip.y - 2.8f}, {tip.x + 2.2f, tip.y + 0.5f}, {tip.x, tip.y + 1.5f}},
-              TailTip);
+    s.polygon(
+        {{tip.x - 2.2f, tip.y + 0.5f}, {tip.x, tip.y - 2.8f}, {tip.x + 2.2f, tip.y + 0.5f}, {tip.x, tip.y + 1.5f}},
+        TailTip);
 }
 
 void drawHead(Sketch& s, float bodyY) {

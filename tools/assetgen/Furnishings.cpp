@@ -12,12 +12,7 @@
 namespace {
 
 const std::vector<std::string> crown = {
-    "y...y...y",
-    "G..GGG..G",
-    "GG.GGG.GG",
-    "GGGGGGGGG",
-    "GRGGiGGRG",
-    "ggggggggg",
+    "y...y...y", "G..GGG..G", "GG.GGG.GG", "GGGGGGGGG", "GRGGiGGRG", "ggggggggg",
 };
 
 sf::IntRect whole(const Canvas& c) { return {0, 0, c.width(), c.height()}; }
@@ -49,8 +44,8 @@ namespace {
 
 // One shelf of books of random heights and colours standing on `bottom`, with the odd gap.
 void paintBookRow(Canvas& c, int bottom, Random& random) {
-    const pal::Ramp spines[] = {pal::redRamp, pal::greenRamp, pal::cyanRamp, pal::plumRamp,
-                                pal::woodRamp, pal::goldRamp, pal::stoneRamp};
+    const pal::Ramp spines[] = {pal::redRamp,  pal::greenRamp, pal::cyanRamp, pal::plumRamp,
+                                pal::woodRamp, pal::goldRamp,  pal::stoneRamp};
     for (int x = 4; x < 44;) {
         const int w = random.range(2, 4), h = random.range(10, 14);
         if (random.range(0, 9) == 0) {
@@ -85,10 +80,9 @@ namespace {
 enum ArmourPart { NoPart, Plinth, Shaft, Leg, Skirt, Breastplate, Pauldron, Arm, Helmet, Visor, Plume, Blade };
 
 const std::vector<pal::Ramp>& armourRamps() {
-    static const std::vector<pal::Ramp> ramps = {pal::flat(pal::clear), pal::darkStoneRamp, pal::woodRamp,
-                                                 pal::steelRamp, pal::stoneRamp, pal::steelRamp, pal::steelRamp,
-                                                 pal::stoneRamp, pal::steelRamp, pal::flat(pal::ink), pal::redRamp,
-                                                 pal::steelRamp};
+    static const std::vector<pal::Ramp> ramps = {
+        pal::flat(pal::clear), pal::darkStoneRamp, pal::woodRamp,  pal::steelRamp,      pal::stoneRamp, pal::steelRamp,
+        pal::steelRamp,        pal::stoneRamp,     pal::steelRamp, pal::flat(pal::ink), pal::redRamp,   pal::steelRamp};
     return ramps;
 }
 
@@ -125,10 +119,17 @@ namespace {
 enum StatuePart { NoStone, Base, Column, Panel, Cap, Robe, Neck, Head, Beard, Eyes, Crown };
 
 const std::vector<pal::Ramp>& statueRamps() {
-    static const std::vector<pal::Ramp> ramps = {
-        pal::flat(pal::clear), pal::darkStoneRamp, pal::stoneRamp,           pal::darkStoneRamp,
-        pal::stoneRamp,        pal::stoneRamp,     pal::darkStoneRamp,       pal::stoneRamp,
-        pal::darkStoneRamp,    pal::flat(pal::stone0), {pal::stone2, pal::stone3, pal::stone4, pal::stone4}};
+    static const std::vector<pal::Ramp> ramps = {pal::flat(pal::clear),
+                                                 pal::darkStoneRamp,
+                                                 pal::stoneRamp,
+                                                 pal::darkStoneRamp,
+                                                 pal::stoneRamp,
+                                                 pal::stoneRamp,
+                                                 pal::darkStoneRamp,
+                                                 pal::stoneRamp,
+                                                 pal::darkStoneRamp,
+                                                 pal::flat(pal::stone0),
+                                                 {pal::stone2, pal::stone3, pal::stone4, pal::stone4}};
     return ramps;
 }
 
@@ -183,8 +184,9 @@ enum PortraitPart { NoPaint, Robe2, Collar, Face, Hair, Eye, Chain };
 
 const std::vector<pal::Ramp>& portraitRamps() {
     static const std::vector<pal::Ramp> ramps = {
-        pal::flat(pal::clear), pal::redRamp, {pal::stone3, pal::stone4, pal::white, pal::white},
-        pal::skinRamp,         pal::hairRamp, pal::flat(pal::ink), pal::goldRamp};
+        pal::flat(pal::clear), pal::redRamp,  {pal::stone3, pal::stone4, pal::white, pal::white},
+        pal::skinRamp,         pal::hairRamp, pal::flat(pal::ink),
+        pal::goldRamp};
     return ramps;
 }
 
@@ -198,7 +200,8 @@ void paintPortrait(Canvas& c) {
     for (int y = 11; y < 59; ++y)
         for (int x = 7; x < 45; ++x)
             c.plot(x, y, shapes::bayer(x, y) < std::abs(x - 26.0f) / 26.0f + 0.1f ? pal::night0 : pal::plum0);
-    for (sf::Vector2i stud : {sf::Vector2i{4, 8}, {47, 8}, {4, 61}, {47, 61}, {25, 8}, {25, 61}}) c.plot(stud.x, stud.y, pal::pale);
+    for (sf::Vector2i stud : {sf::Vector2i{4, 8}, {47, 8}, {4, 61}, {47, 61}, {25, 8}, {25, 61}})
+        c.plot(stud.x, stud.y, pal::pale);
     Sketch s(c.width(), c.height());
     s.polygon({{11, 58}, {14, 46}, {20, 42}, {32, 42}, {38, 46}, {41, 58}}, Robe2);
     s.ellipse(26, 42, 8, 2.5f, Collar);
@@ -216,8 +219,8 @@ namespace {
 enum TrophyPart { NoMetal, Blades, Guard, Grip, Rim, Field, Chevron };
 
 const std::vector<pal::Ramp>& trophyRamps() {
-    static const std::vector<pal::Ramp> ramps = {pal::flat(pal::clear), pal::steelRamp, pal::goldRamp,
-                                                 pal::woodRamp,         pal::goldRamp,  pal::redRamp, pal::goldRamp};
+    static const std::vector<pal::Ramp> ramps = {pal::flat(pal::clear), pal::steelRamp, pal::goldRamp, pal::woodRamp,
+                                                 pal::goldRamp,         pal::redRamp,   pal::goldRamp};
     return ramps;
 }
 

@@ -25,7 +25,9 @@ void paintNight(Canvas& c, float unit) {
             if (insideTile(u, v, 1.0f)) tone = v < 12.0f ? pal::stone3 : pal::stone2;  // the frame's rim, lit on top
             if (insideTile(u, v, 2.0f)) {
                 tone = shapes::bayer(x, y) < (v - 6.0f) / 12.0f ? pal::night1 : pal::night0;
-                if (v > 19.0f) tone = shapes::bayer(x, y) < (v - 19.0f) / 8.0f ? pal::plum0 : pal::night1;  // the glow over the hills
+                if (v > 19.0f)
+                    tone =
+                        shapes::bayer(x, y) < (v - 19.0f) / 8.0f ? pal::plum0 : pal::night1;  // the glow over the hills
             }
             c.plot(x, y, tone);
         }
@@ -37,9 +39,13 @@ struct UnitBrush {
     float unit;
 
     int px(float v) const { return static_cast<int>(std::lround(v * unit)); }
-    void box(float x, float y, float w, float h, sf::Color colour) const { c.fillRect(px(x), px(y), px(x + w) - px(x), px(y + h) - px(y), colour); }
+    void box(float x, float y, float w, float h, sf::Color colour) const {
+        c.fillRect(px(x), px(y), px(x + w) - px(x), px(y + h) - px(y), colour);
+    }
     void roof(float left, float right, float base, float apex, sf::Color colour) const {
-        c.fillPolygon({{left * unit, base * unit}, {(left + right) / 2 * unit, apex * unit}, {right * unit, base * unit}}, colour);
+        c.fillPolygon(
+            {{left * unit, base * unit}, {(left + right) / 2 * unit, apex * unit}, {right * unit, base * unit}},
+            colour);
     }
 };
 
@@ -54,12 +60,15 @@ void paintMoonAndStars(Canvas& c, float unit) {
 // A keep between two roofed towers, dark against the sky, lit from the left, windows aglow.
 void paintCastle(Canvas& c, float unit) {
     const UnitBrush brush{c, unit};
-    const struct { float left, top, width; bool roofed; } blocks[] = {
-        {10, 19, 12, false}, {4, 18, 6, true}, {22, 16, 6, true}, {14, 15, 5, false}};
+    const struct {
+        float left, top, width;
+        bool roofed;
+    } blocks[] = {{10, 19, 12, false}, {4, 18, 6, true}, {22, 16, 6, true}, {14, 15, 5, false}};
     for (const auto& b : blocks) {
         brush.box(b.left, b.top, b.width, 30 - b.top, pal::stone1);
         brush.box(b.left, b.top, 1, 30 - b.top, pal::stone2);
-        if (b.roofed) brush.roof(b.left - 1, b.left + b.width + 1, b.top, b.top - 6, pal::plum1);
+        if (b.roofed)
+            brush.roof(b.left - 1, b.left + b.width + 1, b.top, b.top - 6, pal::plum1);
         else
             for (float x = b.left; x < b.left + b.width; x += 2) brush.box(x, b.top - 1, 1, 1, pal::stone1);
     }
@@ -67,8 +76,12 @@ void paintCastle(Canvas& c, float unit) {
         brush.box(window.x, window.y, 1, 1.5f, pal::yellow);
     brush.box(14.5f, 24, 3, 6, pal::ink);
     brush.box(15, 25, 2, 5, pal::orange);
-    shapes::polygon({{2 * unit, 29 * unit}, {9 * unit, 27.5f * unit}, {23 * unit, 28 * unit}, {30 * unit, 27 * unit},
-                     {30 * unit, 31 * unit}, {2 * unit, 31 * unit}},
+    shapes::polygon({{2 * unit, 29 * unit},
+                     {9 * unit, 27.5f * unit},
+                     {23 * unit, 28 * unit},
+                     {30 * unit, 27 * unit},
+                     {30 * unit, 31 * unit},
+                     {2 * unit, 31 * unit}},
                     [&](int x, int y) {
                         if (insideTile((x + 0.5f) / unit, (y + 0.5f) / unit, 2.0f)) c.plot(x, y, pal::stone0);
                     });
@@ -80,7 +93,9 @@ enum KeyPart { NoKey, Metal, Glint };
 void paintKey(Canvas& c, float unit) {
     Sketch s(c.width(), c.height());
     const UnitBrush brush{c, unit};
-    auto rect = [&](float x, float y, float w, float h) { s.rect(brush.px(x), brush.px(y), brush.px(x + w) - brush.px(x), brush.px(y + h) - brush.px(y), Metal); };
+    auto rect = [&](float x, float y, float w, float h) {
+        s.rect(brush.px(x), brush.px(y), brush.px(x + w) - brush.px(x), brush.px(y + h) - brush.px(y), Metal);
+    };
     s.ellipse(8.0f * unit, 9.0f * unit, 4.5f * unit, 4.5f * unit, Metal);
     s.ellipse(8.0f * unit, 9.0f * unit, 1.8f * unit, 1.8f * unit, NoKey);
     rect(12, 8, 11, 2);
@@ -104,6 +119,8 @@ Canvas paintIcon(int pixels) {
 
 namespace art {
 
-Canvas icon(int pixels) { return pixels > 64 ? paintIcon(64).enlarged(static_cast<unsigned>(pixels / 64)) : paintIcon(pixels); }
+Canvas icon(int pixels) {
+    return pixels > 64 ? paintIcon(64).enlarged(static_cast<unsigned>(pixels / 64)) : paintIcon(pixels);
+}
 
 }  // namespace art

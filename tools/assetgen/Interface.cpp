@@ -90,9 +90,10 @@ Canvas heartFrame() {
     Canvas c(16, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            if (heartEdge(x, y)) c.plot(x, y, x + y < 13 ? pal::stone4 : pal::stone3);
-            else if (insideHeart(x, y) && (heartEdge(x - 1, y) || heartEdge(x + 1, y) || heartEdge(x, y - 1) ||
-                                           heartEdge(x, y + 1)))
+            if (heartEdge(x, y))
+                c.plot(x, y, x + y < 13 ? pal::stone4 : pal::stone3);
+            else if (insideHeart(x, y) &&
+                     (heartEdge(x - 1, y) || heartEdge(x + 1, y) || heartEdge(x, y - 1) || heartEdge(x, y + 1)))
                 c.plot(x, y, pal::ink);
     c.outline({0, 0, 16, 16}, pal::ink);
     return c;
@@ -133,7 +134,8 @@ Canvas levelButton() {
     Canvas c(64, 64);
     paintBlock(c, rectOf(cuts::levelButton), {pal::stone3, pal::stone4, pal::white, pal::white}, pal::ink);
     paintBlock(c, {9, 9, 49, 49}, {pal::pale, pal::white, pal::stone3, pal::stone3}, pal::stone3);
-    for (sf::Vector2i rivet : {sf::Vector2i{6, 6}, {59, 6}, {6, 59}, {59, 59}}) c.fillRect(rivet.x, rivet.y, 2, 2, pal::stone3);
+    for (sf::Vector2i rivet : {sf::Vector2i{6, 6}, {59, 6}, {6, 59}, {59, 59}})
+        c.fillRect(rivet.x, rivet.y, 2, 2, pal::stone3);
     return c;
 }
 
@@ -158,7 +160,8 @@ Canvas shieldBubble() {
         const float angle = random.unit() * 2.0f * pi;
         int x = static_cast<int>(centre.x + std::cos(angle) * radius.x * 0.86f);
         int y = static_cast<int>(centre.y + std::sin(angle) * radius.y * 0.86f);
-        for (int step = 0; step < 4; ++step, x += random.range(-1, 1), y += random.range(-1, 1)) small.plot(x, y, pal::white);
+        for (int step = 0; step < 4; ++step, x += random.range(-1, 1), y += random.range(-1, 1))
+            small.plot(x, y, pal::white);
     }
     return small.enlarged(9);
 }

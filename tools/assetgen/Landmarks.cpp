@@ -16,7 +16,10 @@ constexpr float tau = 6.2831853f;
 constexpr int runeCount = 8;
 
 const std::vector<std::string> runes[4] = {
-    {"k.k", ".k.", "k.k"}, {"kkk", "k..", "kkk"}, {".k.", "kkk", ".k."}, {"k..", "kk.", "k.k"},
+    {"k.k", ".k.", "k.k"},
+    {"kkk", "k..", "kkk"},
+    {".k.", "kkk", ".k."},
+    {"k..", "kk.", "k.k"},
 };
 
 // A glow climbs the obelisk once a cycle: how lit rune k (0 at the top) is on frame f.
@@ -57,7 +60,8 @@ void paintFireflies(Canvas& c, int f) {
     for (int k = 0; k < 2; ++k) {
         const float angle = f * tau / 13.0f + k * tau / 2.0f;
         if (std::sin(angle) < -0.2f) continue;
-        const int x = static_cast<int>(12.5f + 10.0f * std::cos(angle)), y = static_cast<int>(34.0f + 16.0f * k + 3.0f * std::sin(angle));
+        const int x = static_cast<int>(12.5f + 10.0f * std::cos(angle)),
+                  y = static_cast<int>(34.0f + 16.0f * k + 3.0f * std::sin(angle));
         c.plot(x, y, pal::green2);
     }
 }
@@ -78,9 +82,10 @@ void paintDoorFrame(Canvas& c, const Arch& frame) {
         for (int x = 0; x < c.width(); ++x) {
             const float px = x + 0.5f, py = y + 0.5f;
             if (!frame.contains(px, py)) continue;
-            const bool joint = py < frame.springY
-                                   ? std::fmod(std::atan2(frame.springY - py, px - frame.centreX) + 0.05f, tau / 14.0f) < 0.12f
-                                   : y % 7 == 0;
+            const bool joint =
+                py < frame.springY
+                    ? std::fmod(std::atan2(frame.springY - py, px - frame.centreX) + 0.05f, tau / 14.0f) < 0.12f
+                    : y % 7 == 0;
             c.plot(x, y, joint ? pal::stone0 : (px < frame.centreX ? pal::stone3 : pal::stone2));
         }
 }

@@ -46,8 +46,10 @@ void paintCobbles(Canvas& c, sf::IntRect area, const pal::Ramp& ramp, sf::Color 
                 dx -= area.width * std::round(dx / area.width);
                 dy -= area.height * std::round(dy / area.height);
                 const float d = std::sqrt(dx * dx + dy * dy);
-                if (d < nearest) second = nearest, nearest = d, toCentre = {dx, dy};
-                else if (d < second) second = d;
+                if (d < nearest)
+                    second = nearest, nearest = d, toCentre = {dx, dy};
+                else if (d < second)
+                    second = d;
             }
             const float facing = toCentre.x + toCentre.y;
             sf::Color tone = facing < -2.5f ? ramp.light : (facing > 2.0f ? ramp.dark : ramp.mid);

@@ -24,8 +24,10 @@ float midiOf(const std::string& name) {
     static const int steps[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
     int midi = steps[std::toupper(name[0]) - 'A'];
     std::size_t i = 1;
-    if (name[i] == '#') ++midi, ++i;
-    else if (name[i] == 'b') --midi, ++i;
+    if (name[i] == '#')
+        ++midi, ++i;
+    else if (name[i] == 'b')
+        --midi, ++i;
     return static_cast<float>(midi + 12 * (std::stoi(name.substr(i)) + 1));
 }
 
@@ -113,7 +115,8 @@ Samples padVoice(const Note& n) {
     LowPass filter;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = secondsAt(i);
-        const float s = saw(n.frequency * 0.997 * t) + saw(n.frequency * 1.003 * t) + 0.5f * triangle(n.frequency * 0.5 * t);
+        const float s =
+            saw(n.frequency * 0.997 * t) + saw(n.frequency * 1.003 * t) + 0.5f * triangle(n.frequency * 0.5 * t);
         out[i] = filter.step(s, 900.0f) * gate(t, static_cast<float>(n.length), 0.5f, 0.9f) * n.velocity;
     }
     return out;
@@ -125,7 +128,8 @@ Samples bassVoice(const Note& n) {
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = secondsAt(i);
         const float s = 0.7f * triangle(n.frequency * t) + 0.3f * pulse(n.frequency * t, 0.5f);
-        out[i] = filter.step(s, 700.0f) * adsr(t, static_cast<float>(n.length) * 0.9f, 0.005f, 0.2f, 0.6f, 0.06f) * n.velocity;
+        out[i] = filter.step(s, 700.0f) * adsr(t, static_cast<float>(n.length) * 0.9f, 0.005f, 0.2f, 0.6f, 0.06f) *
+                 n.velocity;
     }
     return out;
 }
@@ -139,7 +143,8 @@ Samples leadVoice(const Note& n) {
         const float vibrato = 1.0f + 0.004f * std::min(1.0f, t / 0.25f) * std::sin(tau * 5.5f * t);
         phase += n.frequency * vibrato / sampleRate;
         const float s = 0.7f * pulse(phase, 0.25f) + 0.3f * triangle(phase);
-        out[i] = filter.step(s, 2600.0f) * adsr(t, static_cast<float>(n.length) * 0.92f, 0.01f, 0.3f, 0.7f, 0.08f) * n.velocity;
+        out[i] = filter.step(s, 2600.0f) * adsr(t, static_cast<float>(n.length) * 0.92f, 0.01f, 0.3f, 0.7f, 0.08f) *
+                 n.velocity;
     }
     return out;
 }
@@ -150,8 +155,10 @@ Samples counterVoice(const Note& n) {
     LowPass filter;
     for (std::size_t i = 0; i < out.size(); ++i) {
         const float t = secondsAt(i);
-        const float s = triangle(n.frequency * 0.998 * t) + triangle(n.frequency * 1.002 * t) + 0.3f * saw(n.frequency * t);
-        out[i] = filter.step(s, 1400.0f) * adsr(t, static_cast<float>(n.length) * 0.9f, 0.03f, 0.5f, 0.75f, 0.2f) * n.velocity;
+        const float s =
+            triangle(n.frequency * 0.998 * t) + triangle(n.frequency * 1.002 * t) + 0.3f * saw(n.frequency * t);
+        out[i] = filter.step(s, 1400.0f) * adsr(t, static_cast<float>(n.length) * 0.9f, 0.03f, 0.5f, 0.75f, 0.2f) *
+                 n.velocity;
     }
     return out;
 }
@@ -193,7 +200,9 @@ Samples noiseVoice(const Note& n, float decay, float tone, std::uint32_t seed) {
     return out;
 }
 
-std::uint32_t seedOf(const Note& n, std::uint32_t kind) { return static_cast<std::uint32_t>(n.start * 1000.0) * 4u + kind; }
+std::uint32_t seedOf(const Note& n, std::uint32_t kind) {
+    return static_cast<std::uint32_t>(n.start * 1000.0) * 4u + kind;
+}
 Samples snareVoice(const Note& n) { return noiseVoice(n, 0.06f, 0.8f, seedOf(n, 1)); }
 Samples hatVoice(const Note& n) { return noiseVoice(n, 0.012f, 0.0f, seedOf(n, 2)); }
 Samples shakerVoice(const Note& n) { return noiseVoice(n, 0.03f, 0.0f, seedOf(n, 3)); }
@@ -241,8 +250,8 @@ const MenuSection menuSections[] = {
      "A5/4 G5/2 F5/2  G5/4 D5/4  E5/4 B4/2 G5/2  A5/8  F5/2 E5/2 D5/2 A4/2  C5/4 F5/4  E5/2 D5/2 B4/2 G#4/2  E4/6 -/2",
      Harp::Rising, true},
     // A again, the bell's tune varied over the flute's long notes.
-    {"Am F Dm E", "-/2 A4/2 C5/2 E5/2  F5/3 E5/1 D5/2 C5/2  D5/4 A4/2 F5/2  E5/8", "C5/8 A4/8 F4/8 G#4/8", Harp::Rocking,
-     true},
+    {"Am F Dm E", "-/2 A4/2 C5/2 E5/2  F5/3 E5/1 D5/2 C5/2  D5/4 A4/2 F5/2  E5/8", "C5/8 A4/8 F4/8 G#4/8",
+     Harp::Rocking, true},
     // The turn back: the harp falls, the bell rests on the dominant and the loop resolves it.
     {"F E", "C6/4 A5/4  B5/6 -/2", "", Harp::Falling, false},
 };
@@ -257,11 +266,13 @@ void menuBar(Samples& track, const std::string& chordName, const MenuSection& se
     for (float midi : chord) play(track, {at, bar * 0.95, noteFrequency(midi - 12.0f), 0.16f}, padVoice);
     const int* pattern = harpPatterns[static_cast<int>(section.harp)];
     for (int k = 0; k < 8; ++k)
-        play(track, {at + k * bar / 8.0, bar / 8.0, noteFrequency(harpNote(chord, pattern[k])), k % 2 ? 0.24f : 0.3f}, pluckVoice);
+        play(track, {at + k * bar / 8.0, bar / 8.0, noteFrequency(harpNote(chord, pattern[k])), k % 2 ? 0.24f : 0.3f},
+             pluckVoice);
     const float root = noteFrequency(chord[0] - 24.0f);
     play(track, {{at, bar / 2.0, root, 0.5f}, {at + bar / 2.0, bar / 2.0, root, 0.4f}}, bassVoice);
     if (!section.pulse) return;
-    for (int k = 0; k < 4; ++k) play(track, {at + (k + 0.5) * bar / 4.0, 0.1, 0.0f, k % 2 ? 0.05f : 0.08f}, shakerVoice);
+    for (int k = 0; k < 4; ++k)
+        play(track, {at + (k + 0.5) * bar / 4.0, 0.1, 0.0f, k % 2 ? 0.05f : 0.08f}, shakerVoice);
     play(track, {at, 0.3, 0.0f, 0.35f}, kickVoice);
 }
 
@@ -299,8 +310,8 @@ const ThemeSection themeSections[] = {
     // Break: the drums thin out under an arpeggio, then a roll brings the tune back.
     {"Bb C Dm A", "", "D5/8 E5/8 F5/8 E5/8", Groove::Break, false},
     // A3: the tune once more with a second voice.
-    {"Dm Bb C A Dm Bb Gm A", themeTuneA,
-     "A4/8 Bb4/4 D5/4 C5/4 G4/4 C#5/8  D5/4 A4/4 F5/4 D5/4 Bb4/4 G4/4 A4/4 C#5/4", Groove::Drive, true},
+    {"Dm Bb C A Dm Bb Gm A", themeTuneA, "A4/8 Bb4/4 D5/4 C5/4 G4/4 C#5/8  D5/4 A4/4 F5/4 D5/4 Bb4/4 G4/4 A4/4 C#5/4",
+     Groove::Drive, true},
     // The turn back to the intro, ending on the dominant with a roll.
     {"Bb C A A", "D5/2 F5/2 Bb5/4  C6/2 Bb5/2 G5/4  A5/8  -/8", "", Groove::Drive, false},
 };
@@ -318,7 +329,8 @@ void themeDrums(Samples& track, Groove groove, double at, double eighth) {
 }
 
 void snareRoll(Samples& track, double at, double eighth) {
-    for (int k = 0; k < 8; ++k) play(track, {at + 4.0 * eighth + k * eighth / 2.0, 0.1, 0.0f, 0.15f + 0.03f * k}, snareVoice);
+    for (int k = 0; k < 8; ++k)
+        play(track, {at + 4.0 * eighth + k * eighth / 2.0, 0.1, 0.0f, 0.15f + 0.03f * k}, snareVoice);
 }
 
 void themeHarmony(Samples& track, const std::vector<float>& chord, Groove groove, double at, double eighth) {
@@ -326,15 +338,19 @@ void themeHarmony(Samples& track, const std::vector<float>& chord, Groove groove
         const bool octave = groove == Groove::Push ? k % 2 == 1 : k % 4 == 2;
         const float bassNote = chord[0] - 24.0f + (octave ? 12.0f : 0.0f);
         if (groove != Groove::Break || k % 4 == 0)
-            play(track, {at + k * eighth, groove == Groove::Break ? eighth * 3.6 : eighth * 0.8, noteFrequency(bassNote),
-                         k % 2 ? 0.45f : 0.6f},
+            play(track,
+                 {at + k * eighth, groove == Groove::Break ? eighth * 3.6 : eighth * 0.8, noteFrequency(bassNote),
+                  k % 2 ? 0.45f : 0.6f},
                  bassVoice);
         if (groove == Groove::Break)  // the arpeggio: up the chord in sixteenths, an octave higher
             for (int half = 0; half < 2; ++half)
-                play(track, {at + (k + half * 0.5) * eighth, eighth * 0.4, noteFrequency(chord[(2 * k + half) % 3] + 12.0f), 0.1f},
+                play(track,
+                     {at + (k + half * 0.5) * eighth, eighth * 0.4, noteFrequency(chord[(2 * k + half) % 3] + 12.0f),
+                      0.1f},
                      stabVoice);
         else if (k % 2 == 1)
-            for (float midi : chord) play(track, {at + k * eighth, eighth * 0.5, noteFrequency(midi), 0.12f}, stabVoice);
+            for (float midi : chord)
+                play(track, {at + k * eighth, eighth * 0.5, noteFrequency(midi), 0.12f}, stabVoice);
     }
 }
 

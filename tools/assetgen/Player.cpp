@@ -11,8 +11,25 @@
 
 namespace {
 
-enum Part { None, BackSleeve, BackHand, BackTrouser, BackBoot, Scarf, Jacket, Belt, Buckle, Trouser, Boot,
-            Face, Hair, Band, Eye, Sleeve, Hand };
+enum Part {
+    None,
+    BackSleeve,
+    BackHand,
+    BackTrouser,
+    BackBoot,
+    Scarf,
+    Jacket,
+    Belt,
+    Buckle,
+    Trouser,
+    Boot,
+    Face,
+    Hair,
+    Band,
+    Eye,
+    Sleeve,
+    Hand
+};
 
 const std::vector<pal::Ramp>& playerRamps() {
     static const std::vector<pal::Ramp> ramps = {
@@ -87,8 +104,8 @@ void drawTorso(Sketch& s, sf::Vector2f hip, sf::Vector2f neck, float lean) {
     const sf::Vector2f beltCentre = hip + up(lean) * 0.8f;
     const sf::Vector2f across(std::cos(lean), std::sin(lean));
     s.recolour(Jacket, Belt, [&](int x, int y) {
-        return shapes::distanceToSegment({x + 0.5f, y + 0.5f}, beltCentre - across * 4.0f,
-                                         beltCentre + across * 4.0f) < 0.9f;
+        return shapes::distanceToSegment({x + 0.5f, y + 0.5f}, beltCentre - across * 4.0f, beltCentre + across * 4.0f) <
+               0.9f;
     });
     s.dot(static_cast<int>(beltCentre.x + across.x * 2.2f), static_cast<int>(beltCentre.y + across.y * 2.2f), Buckle);
 }
@@ -219,7 +236,9 @@ Canvas idleStrip() { return strip(cuts::idle, idleStance); }
 Canvas runStrip() { return strip(cuts::run, runStance); }
 Canvas jumpStrip() { return strip(cuts::jump, jumpStance); }
 Canvas fallStrip() { return strip(cuts::fall, fallStance); }
-Canvas crouchStrip() { return strip(cuts::crouch, [](int) { return crouchStance(0.0f); }); }
+Canvas crouchStrip() {
+    return strip(cuts::crouch, [](int) { return crouchStance(0.0f); });
+}
 Canvas crouchWalkStrip() {
     return strip(cuts::crouchWalk, [](int f) { return crouchStance(f * tau / 8.0f); });
 }

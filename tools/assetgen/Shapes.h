@@ -54,7 +54,8 @@ void polygon(const std::vector<sf::Vector2f>& points, Visit visit) {
         }
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2)
-            for (int x = static_cast<int>(std::ceil(crossings[i] - 0.5f)); x + 0.5f < crossings[i + 1]; ++x) visit(x, y);
+            for (int x = static_cast<int>(std::ceil(crossings[i] - 0.5f)); x + 0.5f < crossings[i + 1]; ++x)
+                visit(x, y);
     }
 }
 

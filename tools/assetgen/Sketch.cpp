@@ -7,9 +7,7 @@
 
 Sketch::Sketch(int width, int height) : width(width), height(height), parts(width * height, 0) {}
 
-int Sketch::part(int x, int y) const {
-    return x >= 0 && y >= 0 && x < width && y < height ? parts[y * width + x] : 0;
-}
+int Sketch::part(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height ? parts[y * width + x] : 0; }
 
 void Sketch::dot(int x, int y, int part) {
     if (x >= 0 && y >= 0 && x < width && y < height) parts[y * width + x] = static_cast<std::uint8_t>(part);
@@ -36,8 +34,9 @@ sf::IntRect Sketch::bounds() const {
     int left = width, top = height, right = -1, bottom = -1;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            if (part(x, y)) left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-                                 bottom = std::max(bottom, y);
+            if (part(x, y))
+                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+                bottom = std::max(bottom, y);
     return right < 0 ? sf::IntRect() : sf::IntRect(left, top, right - left + 1, bottom - top + 1);
 }
 

@@ -100,7 +100,8 @@ Samples keyChime() {
     const std::vector<float> partials = {1.0f, 2.0f, 2.76f, 5.4f};
     Samples out = bell(noteFrequency(60), 1.1f, 0.45f, partials);
     const int chord[] = {67, 72, 76, 79};
-    for (int k = 0; k < 4; ++k) mix(out, bell(noteFrequency(chord[k]), 0.9f, 0.35f, partials), frames(0.06 * (k + 1)), 0.8f);
+    for (int k = 0; k < 4; ++k)
+        mix(out, bell(noteFrequency(chord[k]), 0.9f, 0.35f, partials), frames(0.06 * (k + 1)), 0.8f);
     return finished(out, 0.8f, 0.02f);
 }
 

@@ -62,9 +62,9 @@ void paintCeiling(Canvas& c, int x, int y) {
 void paintRubble(Canvas& c, int x, int y) { paintCobbles(c, {x, y, cell, cell}, pal::stoneRamp, pal::stone0, 31); }
 
 void paintPillarFlutes(Canvas& c, int x, int y, int top, int height) {
-    static const sf::Color columns[cell] = {pal::ink,    pal::stone4, pal::stone4, pal::stone3, pal::stone2, pal::stone3,
-                                            pal::stone3, pal::stone2, pal::stone3, pal::stone3, pal::stone2, pal::stone2,
-                                            pal::stone1, pal::stone1, pal::stone0, pal::ink};
+    static const sf::Color columns[cell] = {
+        pal::ink,    pal::stone4, pal::stone4, pal::stone3, pal::stone2, pal::stone3, pal::stone3, pal::stone2,
+        pal::stone3, pal::stone3, pal::stone2, pal::stone2, pal::stone1, pal::stone1, pal::stone0, pal::ink};
     for (int i = 0; i < cell; ++i) c.fillRect(x + i, y + top, 1, height, columns[i]);
 }
 
@@ -128,9 +128,9 @@ struct SolidTile {
 };
 
 const SolidTile solidTiles[] = {
-    {'a', paintFloor},     {'b', paintPlanks},     {'c', paintWall},         {'d', paintCeiling},
-    {'e', paintRubble},    {'f', paintPillar},     {'g', paintCapital},      {'h', paintCarvedBlock},
-    {'i', paintFloorRightEnd}, {'j', paintFloorLeftEnd}, {'k', paintLedge},  {'l', paintFoundation},
+    {'a', paintFloor},         {'b', paintPlanks},       {'c', paintWall},    {'d', paintCeiling},
+    {'e', paintRubble},        {'f', paintPillar},       {'g', paintCapital}, {'h', paintCarvedBlock},
+    {'i', paintFloorRightEnd}, {'j', paintFloorLeftEnd}, {'k', paintLedge},   {'l', paintFoundation},
     {'m', paintWallFooting},
 };
 
@@ -158,7 +158,8 @@ void paintDeadlyGround(Canvas& c, int x, int y) {
             for (int i = x + 8 * spike; i < x + 8 * spike + 8; ++i) {
                 const float d = i + 0.5f - centre;
                 if (std::abs(d) > half + 0.25f) continue;
-                const sf::Color steel = d < -half / 2 ? pal::stone4 : (d < 0.0f ? pal::stone3 : (d < half / 2 ? pal::stone2 : pal::stone1));
+                const sf::Color steel =
+                    d < -half / 2 ? pal::stone4 : (d < 0.0f ? pal::stone3 : (d < half / 2 ? pal::stone2 : pal::stone1));
                 c.plot(i, y + row, row < 3 ? (row == 1 ? pal::yellow : pal::orange) : steel);
             }
         }

@@ -46,13 +46,15 @@ void paintSawHousing(Canvas& c, sf::IntRect frame) {
     c.fillRect(left + 2, top + 5, 12, 9, pal::ink);
     for (int bar = left + 3; bar < left + 14; bar += 3) c.fillRect(bar, top + 5, 1, 9, pal::stone1);
     c.fillRect(left + 2, top + 9, 12, 1, pal::stone1);
-    for (sf::Vector2i rivet : {sf::Vector2i{2, 2}, {13, 2}, {2, 15}, {13, 15}}) c.plot(left + rivet.x, top + rivet.y, pal::stone3);
+    for (sf::Vector2i rivet : {sf::Vector2i{2, 2}, {13, 2}, {2, 15}, {13, 15}})
+        c.plot(left + rivet.x, top + rivet.y, pal::stone3);
     c.fillRect(left + 3, top, 10, 2, pal::ink);  // the slot
     c.fillRect(left + 4, top + 1, 8, 1, pal::red1);
 }
 
 void paintSawFrame(Canvas& c, sf::IntRect frame, int f) {
-    const float turn = f * tau / 32.0f;  // a quarter tooth a frame: 16 frames turn it half round, to where it looks as it began
+    const float turn =
+        f * tau / 32.0f;  // a quarter tooth a frame: 16 frames turn it half round, to where it looks as it began
     const sf::Vector2f centre{frame.left + sawCentreX, frame.top + sawCentreY};
     Canvas blade(c.width(), c.height());
     for (int y = frame.top; y < frame.top + 17; ++y)
@@ -83,8 +85,10 @@ void paintEmbers(Canvas& c, sf::IntRect frame, int f) {
 void paintFireFrame(Canvas& c, sf::IntRect frame, int f) {
     const int base = frame.top + 36;
     const int height = fireHeights[f];
-    if (height > 0) paintFlame(c, {frame.left + 1, base - height + 1, 12, height}, f * 3);
-    else paintEmbers(c, frame, f);
+    if (height > 0)
+        paintFlame(c, {frame.left + 1, base - height + 1, 12, height}, f * 3);
+    else
+        paintEmbers(c, frame, f);
     const bool flaring = height > 30;
     paintBlock(c, {frame.left + 1, base, 12, 8}, pal::darkStoneRamp, pal::ink);
     for (int slit = 3; slit < 11; slit += 3)
@@ -122,10 +126,13 @@ void paintSparks(Canvas& c, sf::IntRect frame, int f, int count) {
     const sf::Vector2f orb{frame.left + boltX, frame.top + 13.5f};
     for (int i = 0; i < count; ++i) {
         const float angle = random.unit() * tau, length = 4.0f + random.unit() * 4.0f;
-        const sf::Vector2f mid = orb + sf::Vector2f(std::cos(angle), std::sin(angle)) * (length * 0.5f) + sf::Vector2f(1, -1);
+        const sf::Vector2f mid =
+            orb + sf::Vector2f(std::cos(angle), std::sin(angle)) * (length * 0.5f) + sf::Vector2f(1, -1);
         const sf::Vector2f end = orb + sf::Vector2f(std::cos(angle), std::sin(angle)) * length;
-        c.line(static_cast<int>(orb.x), static_cast<int>(orb.y), static_cast<int>(mid.x), static_cast<int>(mid.y), pal::cyan2);
-        c.line(static_cast<int>(mid.x), static_cast<int>(mid.y), static_cast<int>(end.x), static_cast<int>(end.y), pal::white);
+        c.line(static_cast<int>(orb.x), static_cast<int>(orb.y), static_cast<int>(mid.x), static_cast<int>(mid.y),
+               pal::cyan2);
+        c.line(static_cast<int>(mid.x), static_cast<int>(mid.y), static_cast<int>(end.x), static_cast<int>(end.y),
+               pal::white);
     }
 }
 
@@ -141,10 +148,14 @@ void paintCoil(Canvas& c, sf::IntRect frame, int f) {
 
 void paintLightningFrame(Canvas& c, sf::IntRect frame, int f) {
     Canvas bolt(c.width(), c.height());
-    if (f >= 3 && f <= 9) paintBolt(bolt, frame, f);
-    else if (f == 1 || f == 2) paintSparks(bolt, frame, f, f * 3);
-    else if (f == 10) paintSparks(bolt, frame, f, 5);
-    else if (f == 11) paintSparks(bolt, frame, f, 2);
+    if (f >= 3 && f <= 9)
+        paintBolt(bolt, frame, f);
+    else if (f == 1 || f == 2)
+        paintSparks(bolt, frame, f, f * 3);
+    else if (f == 10)
+        paintSparks(bolt, frame, f, 5);
+    else if (f == 11)
+        paintSparks(bolt, frame, f, 2);
     bolt.outline(frame, pal::cyan0);
     c.paste(bolt, 0, 0);
     Canvas coil(c.width(), c.height());
@@ -162,7 +173,8 @@ void paintGear(Canvas& c, sf::Vector2f centre, float turn) {
         const float dx = x + 0.5f - centre.x, dy = y + 0.5f - centre.y, r = std::hypot(dx, dy);
         const bool tooth = fraction((std::atan2(dy, dx) - turn) * 8.0f / tau) < 0.5f;
         if (r > (tooth ? 6.2f : 4.6f) || r < 1.5f) return;
-        c.plot(x, y, facingLight(dx, dy) > 0.2f ? pal::yellow : (facingLight(dx, dy) < -0.3f ? pal::gold0 : pal::gold1));
+        c.plot(x, y,
+               facingLight(dx, dy) > 0.2f ? pal::yellow : (facingLight(dx, dy) < -0.3f ? pal::gold0 : pal::gold1));
     });
 }
 

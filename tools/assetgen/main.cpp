@@ -135,7 +135,8 @@ fs::path iconFolderBeside(const fs::path& out) {
 }
 
 int usage() {
-    std::cerr << "usage: assetgen <output folder>   (writes <folder>/Art/*.png, <folder>/sfx/*.wav, <folder>/../icons/*.png)\n"
+    std::cerr << "usage: assetgen <output folder>   (writes <folder>/Art/*.png, <folder>/sfx/*.wav, "
+                 "<folder>/../icons/*.png)\n"
                  "       assetgen --contact-sheet <file.png> <assets folder>\n";
     return 2;
 }

@@ -42,14 +42,16 @@ sf::Color colourOf(char cell) {
 void fillCell(sf::Image& image, int r, int c, sf::Color colour) {
     for (int y = 0; y < cellPixels; ++y)
         for (int x = 0; x < cellPixels; ++x)
-            image.setPixel(static_cast<unsigned>(c * cellPixels + x), static_cast<unsigned>(r * cellPixels + y), colour);
+            image.setPixel(static_cast<unsigned>(c * cellPixels + x), static_cast<unsigned>(r * cellPixels + y),
+                           colour);
 }
 
 void ring(sf::Image& image, int r, int c) {
     const int x0 = c * cellPixels - 3, y0 = r * cellPixels - 3, size = cellPixels + 6;
     const sf::Vector2u dims = image.getSize();
     for (int k = 0; k < size; ++k)
-        for (const auto& [x, y] : {std::pair{x0 + k, y0}, {x0 + k, y0 + size - 1}, {x0, y0 + k}, {x0 + size - 1, y0 + k}})
+        for (const auto& [x, y] :
+             {std::pair{x0 + k, y0}, {x0 + k, y0 + size - 1}, {x0, y0 + k}, {x0 + size - 1, y0 + k}})
             if (x >= 0 && y >= 0 && x < static_cast<int>(dims.x) && y < static_cast<int>(dims.y))
                 image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), missedColour);
 }
@@ -62,7 +64,8 @@ bool writeRoutePicture(const std::string& file, const Level& level, const std::v
     image.create(static_cast<unsigned>(level.mapWidth * cellPixels), static_cast<unsigned>(level.mapRows * cellPixels),
                  emptyColour);
     for (int r = 0; r < level.mapRows; ++r)
-        for (int c = 0; c < level.mapWidth; ++c) fillCell(image, r, c, colourOf(cellAt(level.pristineMap, level.mapWidth, r, c)));
+        for (int c = 0; c < level.mapWidth; ++c)
+            fillCell(image, r, c, colourOf(cellAt(level.pristineMap, level.mapWidth, r, c)));
     const float scale = static_cast<float>(cellPixels) / tileSize;
     const sf::Vector2u dims = image.getSize();
     for (const sf::Vector2f& point : path) {

@@ -7,8 +7,8 @@
 // and tells for every diamond, extra life, power-up and checkpoint whether it can be reached with
 // the door still reachable afterwards. Exits 1 when the door cannot be opened or anything is
 // unreachable, 2 on a usage error. Needs an X display: the game's window opens at start.
-#include "level/BuiltinLevels.h"
 #include "RoutePicture.h"
+#include "level/BuiltinLevels.h"
 #include "level/Level.h"
 #include "proving/LevelCheck.h"
 #include "shell/Globals.h"
@@ -42,14 +42,20 @@ bool parseOptions(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--fps" && hasValue) o.fps = std::atoi(argv[++i]);
-        else if (arg == "--picture" && hasValue) o.picture = argv[++i];
+        if (arg == "--fps" && hasValue)
+            o.fps = std::atoi(argv[++i]);
+        else if (arg == "--picture" && hasValue)
+            o.picture = argv[++i];
         else if (arg == "--start" && hasValue) {
             if (std::sscanf(argv[++i], "%f,%f", &o.start.x, &o.start.y) != 2) return false;
-        } else if (arg == "--write-replay") o.writeReplay = true;
-        else if (arg == "--no-items") o.items = false;
-        else if (!arg.empty() && arg[0] != '-' && o.level.empty()) o.level = arg;
-        else return false;
+        } else if (arg == "--write-replay")
+            o.writeReplay = true;
+        else if (arg == "--no-items")
+            o.items = false;
+        else if (!arg.empty() && arg[0] != '-' && o.level.empty())
+            o.level = arg;
+        else
+            return false;
     }
     return !o.level.empty() && (o.fps == 60 || o.fps == 30);
 }
@@ -73,7 +79,8 @@ bool readMap(const std::string& path, TileMap& map) {
 
 std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map) {
     const int number = builtinNumber(o.level);
-    auto level = std::make_unique<Level>(map, number ? builtinLevel(number - 1).start : o.start, number ? number - 1 : 0);
+    auto level =
+        std::make_unique<Level>(map, number ? builtinLevel(number - 1).start : o.start, number ? number - 1 : 0);
     level->ui.storyDone = true;
     level->ui.storyTime = 0;
     return level;
@@ -88,21 +95,28 @@ std::string replayPath(int number, int fps) {
 
 const char* kindName(char kind) {
     switch (kind) {
-        case Cell::Diamond: return "diamond";
-        case Cell::ExtraLife: return "extra life";
-        case Cell::Shield: return "shield";
-        case Cell::SpeedBoost: return "speed power-up";
-        case Cell::JumpBoost: return "jump power-up";
-        default: return "checkpoint";
+        case Cell::Diamond:
+            return "diamond";
+        case Cell::ExtraLife:
+            return "extra life";
+        case Cell::Shield:
+            return "shield";
+        case Cell::SpeedBoost:
+            return "speed power-up";
+        case Cell::JumpBoost:
+            return "jump power-up";
+        default:
+            return "checkpoint";
     }
 }
 
 void printDemands(const RouteDemands& d, float frameTime) {
     std::printf("route: %d frames, %.1f s of play\n", d.frames, static_cast<double>(d.frames) * frameTime / 1e6);
-    std::printf("demands: %d death-free timed crossings (fire %d, lightning %d, ceiling traps %d, enemies passed %d); "
-                "longest jump %.1f cells across, highest %.1f cells up\n",
-                d.timedCrossings(), d.fireCrossings, d.lightningCrossings, d.ceilingCrossings, d.enemiesPassed,
-                static_cast<double>(d.longestJump), static_cast<double>(d.highestJump));
+    std::printf(
+        "demands: %d death-free timed crossings (fire %d, lightning %d, ceiling traps %d, enemies passed %d); "
+        "longest jump %.1f cells across, highest %.1f cells up\n",
+        d.timedCrossings(), d.fireCrossings, d.lightningCrossings, d.ceilingCrossings, d.enemiesPassed,
+        static_cast<double>(d.longestJump), static_cast<double>(d.highestJump));
 }
 
 // Prints the items' verdict; true when every one is reachable with the door after.
@@ -132,8 +146,10 @@ bool writeFile(const std::string& path, const std::string& text) {
 int check(const Options& o) {
     const int number = builtinNumber(o.level);
     TileMap map;
-    if (number) map = builtinLevel(number - 1).map;
-    else if (!readMap(o.level, map)) return std::cerr << "cannot read map " << o.level << "\n", 2;
+    if (number)
+        map = builtinLevel(number - 1).map;
+    else if (!readMap(o.level, map))
+        return std::cerr << "cannot read map " << o.level << "\n", 2;
     const float frameTime = frameTimeFor(o.fps);
     std::unique_ptr<Level> level = buildLevel(o, map);
     LevelCheck checker(*level, frameTime);
@@ -158,11 +174,13 @@ int check(const Options& o) {
         std::printf("item check: %.1f s\n", secondsSince(clock));
         ok = printItems(items) && ok;
     }
-    if (!o.picture.empty() && !writeRoutePicture(o.picture, *level, path, items)) std::cerr << "cannot write " << o.picture << "\n";
+    if (!o.picture.empty() && !writeRoutePicture(o.picture, *level, path, items))
+        std::cerr << "cannot write " << o.picture << "\n";
     if (o.writeReplay && route.found && number) {
         const std::string title = "Quenmoor level " + std::to_string(number) + ": a route found by tools/levelcheck";
         const std::string file = replayPath(number, o.fps);
-        if (writeFile(file, writeReplay(Replay{frameTime, route.script}, title))) std::printf("wrote %s\n", file.c_str());
+        if (writeFile(file, writeReplay(Replay{frameTime, route.script}, title)))
+            std::printf("wrote %s\n", file.c_str());
     }
     return ok ? 0 : 1;
 }

@@ -23,7 +23,6 @@ struct Shot {
     int playerFrames = 0;
 };
 
-
 bool parse(int argc, char** argv, Shot& shot) {
     if (argc < 5) return false;
     shot.level = std::atoi(argv[1]);
@@ -32,9 +31,12 @@ bool parse(int argc, char** argv, Shot& shot) {
     shot.out = argv[4];
     for (int i = 5; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "--frame") shot.frame = static_cast<float>(std::atof(argv[i + 1]));
-        else if (option == "--player") shot.playerFrames = std::atoi(argv[i + 1]);
-        else return false;
+        if (option == "--frame")
+            shot.frame = static_cast<float>(std::atof(argv[i + 1]));
+        else if (option == "--player")
+            shot.playerFrames = std::atoi(argv[i + 1]);
+        else
+            return false;
     }
     return shot.level >= 1 && shot.level <= 3 && (argc - 5) % 2 == 0;
 }
@@ -84,8 +86,10 @@ int main(int argc, char** argv) {
     Level level(builtin.map, builtin.start, shot.level - 1);
     level.ui.storyDone = true;
     level.ui.storyTime = 0;  // the introduction panel would cover the view
-    if (shot.playerFrames > 0) playAt(level, shot);
-    else drawMapAt(level, shot);
+    if (shot.playerFrames > 0)
+        playAt(level, shot);
+    else
+        drawMapAt(level, shot);
     level.stopTheme();
     return save(shot.out) ? 0 : 1;
 }

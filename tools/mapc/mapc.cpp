@@ -37,8 +37,8 @@ void checkAndConvert(const std::string& path, std::vector<std::string>& rows) {
         std::string& row = rows[r];
         if (row.size() < width)
             throw MapError{path + ":" + std::to_string(r + 1) + ":" + std::to_string(row.size() + 1) + ": row " +
-                           std::to_string(r) + " is " + std::to_string(row.size()) + " cells long, shorter than row 1 (" +
-                           std::to_string(width) + ")"};
+                           std::to_string(r) + " is " + std::to_string(row.size()) +
+                           " cells long, shorter than row 1 (" + std::to_string(width) + ")"};
         for (std::size_t c = 0; c < row.size(); ++c) {
             if (row[c] == fileEmptyCell) row[c] = Cell::Empty;
             if (row[c] == Cell::Empty || isLegendCell(row[c])) continue;

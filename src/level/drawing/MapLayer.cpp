@@ -51,8 +51,19 @@ bool MapLayer::outside(const sf::Transform& transform, const sf::IntRect& rect) 
 }
 
 void MapLayer::addBackground(const sf::Sprite& background, bool opaque) {
-    items.push_back(Item{Kind::Background, opaque, 1, 0, background.getTexture(), background.getTransform(),
-                         background.getTextureRect(), background.getColor(), nullptr, 0, 0, nullptr, {}});
+    items.push_back(Item{Kind::Background,
+                         opaque,
+                         1,
+                         0,
+                         background.getTexture(),
+                         background.getTransform(),
+                         background.getTextureRect(),
+                         background.getColor(),
+                         nullptr,
+                         0,
+                         0,
+                         nullptr,
+                         {}});
 }
 
 void MapLayer::addTile(const sf::Sprite& sprite, const TileCoverage::Tile& tile, int row, int column) {
@@ -67,8 +78,19 @@ void MapLayer::addTile(const sf::Sprite& sprite, const TileCoverage::Tile& tile,
         ++hiddenItems;
         return;
     }
-    items.push_back(Item{split ? Kind::Tile : Kind::Sprite, false, 0, 0, sprite.getTexture(), sprite.getTransform(),
-                         sprite.getTextureRect(), sprite.getColor(), &tile, row, column, nullptr, {}});
+    items.push_back(Item{split ? Kind::Tile : Kind::Sprite,
+                         false,
+                         0,
+                         0,
+                         sprite.getTexture(),
+                         sprite.getTransform(),
+                         sprite.getTextureRect(),
+                         sprite.getColor(),
+                         &tile,
+                         row,
+                         column,
+                         nullptr,
+                         {}});
 }
 
 void MapLayer::addSprite(const sf::Sprite& sprite) {
@@ -76,8 +98,19 @@ void MapLayer::addSprite(const sf::Sprite& sprite) {
         ++hiddenItems;
         return;
     }
-    items.push_back(Item{Kind::Sprite, false, 0, 0, sprite.getTexture(), sprite.getTransform(), sprite.getTextureRect(),
-                         sprite.getColor(), nullptr, 0, 0, nullptr, {}});
+    items.push_back(Item{Kind::Sprite,
+                         false,
+                         0,
+                         0,
+                         sprite.getTexture(),
+                         sprite.getTransform(),
+                         sprite.getTextureRect(),
+                         sprite.getColor(),
+                         nullptr,
+                         0,
+                         0,
+                         nullptr,
+                         {}});
 }
 
 void MapLayer::addText(sf::Text& text, sf::Vector2f position) {
@@ -133,8 +166,9 @@ void MapLayer::finish(sf::RenderTarget& target, SpriteBatch& batch) {
                 drawTile(item, target, batch);
                 break;
             case Kind::Sprite:
-                if (item.shown != 0) batch.addPart(item.texture, item.transform, item.rect, item.color,
-                                                   sf::IntRect(0, 0, std::abs(item.rect.width), std::abs(item.rect.height)), target);
+                if (item.shown != 0)
+                    batch.addPart(item.texture, item.transform, item.rect, item.color,
+                                  sf::IntRect(0, 0, std::abs(item.rect.width), std::abs(item.rect.height)), target);
                 break;
             case Kind::Text:
                 batch.flush(target);  // the text keeps its place in the painter's order
@@ -164,7 +198,8 @@ void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
             for (int i = 0; i < item.tile->blocksWide; ++i)
                 if (hoisted(item, i, j)) {
                     item.first |= std::uint64_t{1} << (j * item.tile->blocksWide + i);
-                    labels[static_cast<std::size_t>(cellIndex(item.row + j, item.column + i))] = item.tile->solidAt(i, j);
+                    labels[static_cast<std::size_t>(cellIndex(item.row + j, item.column + i))] =
+                        item.tile->solidAt(i, j);
                 }
     }
     gatherRectangles();
@@ -176,7 +211,8 @@ void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
     });
     const TileCoverage& coverage = tileSetCoverage();
     for (const Patch& solid : rectangles) {
-        const float left = cellLeft(firstColumn + solid.column), right = cellLeft(firstColumn + solid.column + solid.wide);
+        const float left = cellLeft(firstColumn + solid.column),
+                    right = cellLeft(firstColumn + solid.column + solid.wide);
         const float top = cellTop(firstRow + solid.row), bottom = cellTop(firstRow + solid.row + solid.high);
         // a lone cell reads the tile set, a stretch its own repeating picture
         const sf::Vector2f corner = lone(solid) ? sf::Vector2f(coverage.solidCorner(solid.label)) : sf::Vector2f(0, 0);
@@ -232,7 +268,8 @@ void MapLayer::decideSprite(Item& item) {
     item.shown = 0;
     const Edges box = boundsOf(item.transform, item.rect);
     bool allCovered = true;
-    forTouched(box.left, box.top, box.right, box.bottom, [&](std::size_t cell) { allCovered = allCovered && covered[cell]; });
+    forTouched(box.left, box.top, box.right, box.bottom,
+               [&](std::size_t cell) { allCovered = allCovered && covered[cell]; });
     if (allCovered) return;
     item.shown = 1;
     pinTouched(box.left, box.top, box.right, box.bottom);
@@ -275,10 +312,12 @@ void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, Sprite
     const float top = std::max(box.top, 0.0f), bottom = std::min(box.bottom, height);
     // texel coordinates of a window point, exact at the picture's own edges
     const auto u = [&](float x) {
-        return static_cast<float>(item.rect.left + item.rect.width * ((static_cast<double>(x) - box.left) / (box.right - box.left)));
+        return static_cast<float>(item.rect.left +
+                                  item.rect.width * ((static_cast<double>(x) - box.left) / (box.right - box.left)));
     };
     const auto v = [&](float y) {
-        return static_cast<float>(item.rect.top + item.rect.height * ((static_cast<double>(y) - box.top) / (box.bottom - box.top)));
+        return static_cast<float>(item.rect.top +
+                                  item.rect.height * ((static_cast<double>(y) - box.top) / (box.bottom - box.top)));
     };
     for (std::size_t cell = 0; cell < labels.size(); ++cell) labels[cell] = covered[cell] ? -1 : 0;
     gatherRectangles();

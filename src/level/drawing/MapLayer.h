@@ -34,9 +34,9 @@ private:
     enum class Kind : std::uint8_t { Background, Tile, Sprite, Text };
     struct Item {
         Kind kind;
-        bool opaque;           // every texel opaque: drawn without blending
-        std::uint64_t shown;   // a tile's blocks to draw (bit j * width + i); else 1 or 0
-        std::uint64_t first;   // of those, the solid blocks drawn before everything else
+        bool opaque;          // every texel opaque: drawn without blending
+        std::uint64_t shown;  // a tile's blocks to draw (bit j * width + i); else 1 or 0
+        std::uint64_t first;  // of those, the solid blocks drawn before everything else
         const sf::Texture* texture;
         sf::Transform transform;
         sf::IntRect rect;

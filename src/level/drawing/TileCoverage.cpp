@@ -34,7 +34,8 @@ TileCoverage::Tile readTile(const sf::Image& image, const TileRect& rect) {
     if (tile.blocksWide * tile.blocksHigh > TileCoverage::maxBlocks) return TileCoverage::Tile{};
     tile.splits = true;
     for (int j = 0; j < tile.blocksHigh; ++j)
-        for (int i = 0; i < tile.blocksWide; ++i) tile.blocks.push_back(classify(image, rect.left + i * b, rect.top + j * b));
+        for (int i = 0; i < tile.blocksWide; ++i)
+            tile.blocks.push_back(classify(image, rect.left + i * b, rect.top + j * b));
     return tile;
 }
 

@@ -15,7 +15,7 @@ class TileCoverage {
 public:
     enum class Block : std::uint8_t { Clear, Solid, Mixed };
     static constexpr int blockTexels = cellArtPixels;  // the tile set's art is cut in cells
-    static constexpr int maxBlocks = 64;  // a tile with more is drawn whole
+    static constexpr int maxBlocks = 64;               // a tile with more is drawn whole
 
     struct Tile {
         bool splits = false;  // false: drawn whole, nothing known of its blocks
