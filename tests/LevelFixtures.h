@@ -35,34 +35,41 @@ inline TileMap roomWithFloor(int rows, int columns, int floorRow) {
     return map;
 }
 
-// Two seconds of a quiet tone: long enough that a sound given it is still playing when looked at.
+// Ten minutes of a quiet tone, at a low rate to stay small: a sound given it is still playing when
+// looked at, however slowly the machine runs the test up to then.
+constexpr float probeSeconds = 600;
 inline const sf::SoundBuffer& probeBuffer() {
     static const sf::SoundBuffer buffer = [] {
-        std::vector<sf::Int16> samples(88200);
+        constexpr unsigned rate = 1000;
+        std::vector<sf::Int16> samples(static_cast<std::size_t>(probeSeconds) * rate);
         for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<sf::Int16>((i % 100) * 20);
         sf::SoundBuffer made;
-        made.loadFromSamples(samples.data(), samples.size(), 1, 44100);
+        made.loadFromSamples(samples.data(), samples.size(), 1, rate);
         return made;
     }();
     return buffer;
 }
 
-// Tells how often a sound was played since it was armed. Armed, it waits paused half a second in:
-// one play resumes it there, a second play restarts it from the beginning.
+// Tells how often a sound was played since it was armed. Armed, it waits paused halfway through the
+// probe: one play resumes it there, a second play restarts it from the beginning. Five minutes lie
+// between the two readings either way, so no slowness of the machine turns one into the other.
 class PlayCounter {
 public:
+    static constexpr float armedAt = probeSeconds / 2;
+
     explicit PlayCounter(sf::Sound& watched) : sound(watched) { sound.setBuffer(probeBuffer()); }
     ~PlayCounter() { sound.stop(); }
 
     void arm() {
         sound.play();
-        sound.setPlayingOffset(sf::seconds(0.5f));
+        sound.setPlayingOffset(sf::seconds(armedAt));
         sound.pause();
     }
     // 0, 1, or 2 for two or more.
     int plays() const {
         if (sound.getStatus() != sf::SoundSource::Playing) return 0;
-        return sound.getPlayingOffset() >= sf::seconds(0.45f) ? 1 : 2;
+        // A second of slack for the offset's rounding; a restarted sound is minutes short of it.
+        return sound.getPlayingOffset() >= sf::seconds(armedAt - 1) ? 1 : 2;
     }
 
 private:

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SFML/System/Sleep.hpp>
 #include <string>
 
 namespace {
@@ -168,15 +167,14 @@ TEST_F(LevelInterfaceHudTest, StoryTypesOneCharacterPerFrameOfItsOwnLevel) {
 }
 
 TEST_F(LevelInterfaceHudTest, TypingClickIsNotRestartedWhilePlaying) {
-    ui.typingSound.setBuffer(leveltest::probeBuffer());  // still playing when the next character comes
+    leveltest::PlayCounter click(ui.typingSound);  // the probe: still playing when the next character comes
     ui.storyTyped = 1000;
     ui.drawHud(player);
     ASSERT_EQ(ui.typingSound.getStatus(), sf::Sound::Playing);
-    sf::sleep(sf::milliseconds(30));
-    const sf::Time before = ui.typingSound.getPlayingOffset();
-    ASSERT_GT(before, sf::Time::Zero);
+    click.arm();
+    ui.typingSound.play();  // the first character's click, sounding on
     ui.drawHud(player);
-    EXPECT_GE(ui.typingSound.getPlayingOffset(), before);
+    EXPECT_EQ(click.plays(), 1) << "the second character restarted the click";
     ui.typingSound.stop();
     ui.drawHud(player);
     EXPECT_EQ(ui.typingSound.getStatus(), sf::Sound::Playing);

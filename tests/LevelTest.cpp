@@ -157,8 +157,9 @@ TEST(LevelStates, UnpausingContinuesWhereItStopped) {
     auto level = runningLevel(stateRoom(), standingOn(3, 7));
     LevelDriver driver(*level, frame60);
     PlayCounter shield(level->player.shieldSound);
+    shield.arm();
     level->player.shieldTime = 3;
-    level->player.shieldSound.play();
+    level->player.shieldSound.play();  // the hum of a shield just taken, going on from where it was armed
     driver.play({{10, right}});
     const Snapshot running(*level);
     level->ui.paused = true;
@@ -170,6 +171,7 @@ TEST(LevelStates, UnpausingContinuesWhereItStopped) {
     EXPECT_GT(level->player.body.left, running.body.left);
     EXPECT_GT(level->diamondClock, running.clocks[0]);
     EXPECT_EQ(level->player.shieldSound.getStatus(), sf::SoundSource::Playing);
+    EXPECT_EQ(shield.plays(), 1) << "the hum goes on where it was paused, not from its start";
     EXPECT_EQ(level->map[2][12], '0');
 }
 
