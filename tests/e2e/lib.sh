@@ -9,8 +9,11 @@ xclose="$build/xclose"
 work=$(mktemp -d /tmp/quenmoor-e2e.XXXXXX)
 game_pid=""
 keeper_pid=""
+held=""  # how to let go of a key or button held down, while one is
 
 finish() {
+  # A test that fails holding a key or the button leaves neither down for the next one.
+  [[ -n "$held" ]] && xdotool $held 2>/dev/null || true
   if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill -9 "$game_pid" 2>/dev/null || true; fi
   [[ -n "$keeper_pid" ]] && kill "$keeper_pid" 2>/dev/null || true
   chmod -R u+rwX "$work" 2>/dev/null || true
@@ -72,7 +75,8 @@ give_focus() {
 
 # Starts a command in a folder (the game, or its launcher) and waits for the game's window; sets
 # game_pid and window_id. Then waits for the first drawn frame, unless the second word is "blank"
-# (a game without its art draws a black screen), in which case it only lets the game settle.
+# (a game without its art draws a black screen), in which case it waits for the game to say what
+# it is missing.
 launch() {
   local folder=$1 wait=$2
   shift 2
@@ -87,7 +91,10 @@ launch() {
   done
   give_focus "$window_id"
   if [[ "$wait" == blank ]]; then
-    sleep 2
+    # Only a game missing some of its art starts blank, and it says so on standard error while it
+    # loads its assets, before it builds the levels and runs; nothing read later depends on more.
+    poll 60 grep -qE 'asset folder not found|Failed to load' "$work/stderr" ||
+      fail "the game started blank and said nothing of missing assets within a minute"
   else
     poll 60 screen_drawn || fail "the game drew nothing within a minute"
   fi
@@ -114,22 +121,33 @@ close_game() {
   wait_for_exit "after the close request"
 }
 
-# A click as a player makes it: the game reads the button while handling the press, so hold it.
+# A click as a player makes it. The game reads the button while it handles the press, so the
+# button stays down until the condition given (a command: what the click does, seen on the screen)
+# holds, for up to a minute; with no condition, for a moment. The condition's status.
 click_at() {
   xdotool mousemove "$1" "$2"
   sleep 0.1
   xdotool mousedown 1
-  sleep 0.15
-  xdotool mouseup 1
-  sleep 0.25
+  hold_then "mouseup 1" "${@:3}"
 }
 
-# A key press held long enough to be down when the game handles it (Escape is read that way).
+# A key press held the same way (Escape is read while the game handles an event).
 press_key() {
   xdotool keydown "$1"
-  sleep 0.15
-  xdotool keyup "$1"
-  sleep 0.25
+  hold_then "keyup $1" "${@:2}"
+}
+
+# Keeps what is down until the condition holds, or for a moment; then lets it go. Without a
+# condition, gives the game a moment to take the release up as well.
+hold_then() {
+  local status=0
+  held=$1
+  shift
+  if (($#)); then poll 60 "$@" || status=1; else sleep 0.15; fi
+  xdotool $held
+  held=""
+  (($#)) || sleep 0.25
+  return "$status"
 }
 
 # The bytes of a file as space-separated decimal 32-bit little-endian integers.
@@ -160,6 +178,141 @@ differing_pixels() {
   printf '%.0f\n' "${count%% *}"  # large counts come in exponent form
 }
 
+# --- what the screen shows: conditions to hold a click or a key for, and words for failures
+
+# Runs a check of a picture on the screen now, kept in $work/now.png: "now level_shown".
+now() {
+  screenshot "$work/now.png"
+  "$@" "$work/now.png"
+}
+
+# Whether a patch of a picture differs from the same patch of another picture in more than, or
+# in fewer than, so many pixels: "differs_from menu.png 400x250+0+0 5000 shot.png".
+differs_from() { (($(differing_pixels "$1" "$4" "$2") > $3)); }
+matches() { (($(differing_pixels "$1" "$4" "$2") < $3)); }
+
+# Pure black pixels of a picture: the clear colour, wherever nothing of the game's art was drawn.
+black_pixels() { printf '%.0f\n' "$(convert "$1" -precision 12 -fill white +opaque black -format '%[fx:w*h*(1-mean)]' info:)"; }
+
+# The commonest colour of a patch of a picture, "R G B": the face of a plate or a box, whatever
+# its label says and however large the label is drawn.
+face() {
+  convert "$1" -crop "$2" +repage -format %c histogram:info:- |
+    awk -F'[(),:]' '$1 + 0 > most {most = $1 + 0; colour = $3 " " $4 " " $5} END {print colour}'
+}
+
+# The inside of a 400 x 90 button plate centred on a point, and what lies left of the plate.
+plate_patch() { echo "380x70+$(($1 - 190))+$(($2 - 35))"; }
+beside_plate_patch() { echo "150x70+$(($1 - 350))+$(($2 - 35))"; }
+# A plate's face, or "none" where no plate stands out from its surroundings.
+plate_face() {
+  local colour
+  colour=$(face "$1" "$(plate_patch "$2" "$3")")
+  [[ "$colour" != "$(face "$1" "$(beside_plate_patch "$2" "$3")")" ]] && echo "$colour" || echo none
+}
+
+# A plate drawn plain: a colour of its art, neither black nor under the red hover tint.
+plain_plate() { [[ "$1" != none ]] || return 1; local r g b; read -r r g b <<<"$1"; ((r + g + b > 60 && (g > 8 || b > 8))); }
+# What the hover tint (100, 0, 0) makes of a plain plate's colour.
+hover_of() { local r g b; read -r r g b <<<"$1"; echo "$((r * 100 / 255)) 0 0"; }
+# Whether a colour is the hover tint of the given plain plate's.
+tinted_like() {
+  local r g b expected
+  plain_plate "$2" && [[ "$1" != none ]] || return 1
+  read -r r g b <<<"$1"
+  read -r expected _ <<<"$(hover_of "$2")"
+  ((r >= expected - 3 && r <= expected + 3 && g <= 3 && b <= 3))
+}
+
+# The main menu with no plate under the pointer: Play, Options and Quit the same plain colour.
+main_menu_faces() { echo "$(plate_face "$1" "${main_play[@]}") / $(plate_face "$1" "${main_options[@]}") / $(plate_face "$1" "${main_quit[@]}")"; }
+main_menu_plain() {
+  local play
+  play=$(plate_face "$1" "${main_play[@]}")
+  plain_plate "$play" && [[ "$(main_menu_faces "$1")" == "$play / $play / $play" ]]
+}
+
+# Moves the pointer off the main menu's plates and keeps the menu in a picture once it shows none
+# hovered: the picture other screens are told apart from.
+shoot_main_menu() {
+  xdotool mousemove 100 100
+  poll 60 now main_menu_plain ||
+    fail "the main menu never showed its plates plain: Play, Options and Quit are $(main_menu_faces "$work/now.png"); the screen shows $(seen "$work/now.png")"
+  cp "$work/now.png" "$1"
+}
+
+# The pause menu is up: the Restart and Main menu plates drawn plain, alike, at their places.
+pause_menu_up() {
+  local restart
+  restart=$(plate_face "$1" "${pause_restart[@]}")
+  plain_plate "$restart" && [[ "$(plate_face "$1" "${pause_main_menu[@]}")" == "$restart" ]]
+}
+
+# ... with Continue under the pointer: its plate the hover tint of the others' colour.
+continue_hovered() {
+  pause_menu_up "$1" && tinted_like "$(plate_face "$1" "${pause_continue[@]}")" "$(plate_face "$1" "${pause_restart[@]}")"
+}
+
+# A level's own picture: the backdrop corner covered, and its background drawn rather than left
+# as the clear colour.
+level_shown() {
+  local shot=$1
+  (($(differing_pixels "$work/menu.png" "$shot" "$backdrop_patch") > 50000 && $(black_pixels "$shot") < 200000))
+}
+
+# Screens told apart from the pictures a test keeps: $work/menu.png (shoot_main_menu), and
+# $work/levels.png and $work/options.png, the levels and the options screen as they opened.
+main_menu_shown() { matches "$work/menu.png" 1920x1080+0+0 5000 "$1"; }
+levels_screen_up() { differs_from "$work/menu.png" "$(level_button_patch 0)" 2000 "$1"; }
+# The lock of level 3 gone from where it was: a level opened.
+levels_screen_gone() { differs_from "$work/levels.png" "$(level_button_patch 2)" 2000 "$1"; }
+volume_moved() { differs_from "$work/options.png" 700x60+700+250 500 "$1"; }
+game_gone() { ! kill -0 "$game_pid" 2>/dev/null; }
+
+# New frames drawn, as many as asked: each seen to differ from the one before (a running level
+# always animates something). The last was drawn wholly after whatever was sent before the call.
+await_frames() {
+  local i
+  screenshot "$work/frame.png"
+  for ((i = 0; i < $1; i++)); do
+    poll 60 now differs_from "$work/frame.png" 1920x1080+0+0 100 ||
+      fail "the game drew no new frame within a minute; the screen shows $(seen "$work/now.png")"
+    cp "$work/now.png" "$work/frame.png"
+  done
+}
+
+# The options screen: its key boxes' grey, in the first and the last box.
+options_screen_up() { [[ "$(face "$1" 230x40+870+500)" == "192 192 192" && "$(face "$1" 230x40+1370+800)" == "192 192 192" ]]; }
+
+# Names what a picture shows, for failure messages. The main menu and the levels screen are told
+# by the pictures a test keeps of them ($work/menu.png, $work/levels.png).
+seen() {
+  local shot=$1 black backdrop=unknown menu=$work/menu.png
+  black=$(black_pixels "$shot")
+  [[ -f "$menu" ]] && backdrop=$(differing_pixels "$menu" "$shot" "$backdrop_patch")
+  if ((black > 1900000)); then
+    echo "a black screen"
+  elif continue_hovered "$shot"; then
+    echo "the pause menu, Continue under the pointer"
+  elif pause_menu_up "$shot"; then
+    echo "the pause menu"
+  elif [[ -f "$menu" ]] && matches "$menu" 700x1080+0+0 3000 "$shot" && matches "$menu" 700x1080+1220+0 3000 "$shot"; then
+    echo "the main menu$(main_menu_plain "$shot" || echo ", a plate under the pointer")"
+  elif [[ -f "$work/levels.png" ]] && matches "$work/levels.png" "$(level_button_patch 2)" 500 "$shot"; then
+    echo "the levels screen"
+  elif options_screen_up "$shot"; then
+    echo "the options screen"
+  elif [[ $backdrop != unknown ]] && ((backdrop < 500)); then
+    echo "the bare backdrop, no plates on it: the story panel"
+  elif ((black > 200000)); then
+    echo "a level whose background is black ($black pure black pixels)"
+  elif [[ $backdrop != unknown ]] && ((backdrop > 50000)); then
+    echo "the level running"
+  else
+    echo "a picture unlike any screen named here ($black pure black pixels, the backdrop corner $backdrop pixels off the menu's)"
+  fi
+}
+
 # Keeps a picture for a person to look at when QUENMOOR_SHOTS names a folder.
 keep_shot() { [[ -n "${QUENMOOR_SHOTS:-}" ]] && cp "$1" "$QUENMOOR_SHOTS/$2" || true; }
 
@@ -180,3 +333,5 @@ completion_buttons_y=756
 # A corner of the window that every menu screen, the pause menu and the story panel show as the
 # bare backdrop art, and that a running level covers with its own picture.
 backdrop_patch=400x250+1450+780
+# The middle of level button i, where a lock is drawn; button i is 300 pixels right of i-1.
+level_button_patch() { echo "150x150+$((level_button_x[$1] - 75))+$((level_button_y - 75))"; }

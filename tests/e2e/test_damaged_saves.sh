@@ -79,12 +79,23 @@ expected_controls() {
   esac
 }
 
+saw() { echo "the screen shows $(seen "$work/now.png")"; }
+# Level 2's button without its lock no longer looks like level 3's, which keeps it.
+level_2_open() { (($(differing_pixels "$1" "$1" "$(level_button_patch 1)" "$(level_button_patch 2)") > 8000)); }
+
 # Options, the levels screen, and level 2 if the damage unlocked it; the close comes from there.
+# Each click is held until its screen shows.
 look_around() {
-  click_at "${main_options[@]}"
-  click_at "${back_to_main[@]}"
-  click_at "${main_play[@]}"
-  click_at "${level_button_x[1]}" "$level_button_y"
+  shoot_main_menu "$work/menu.png"
+  click_at "${main_options[@]}" now options_screen_up || fail "$kind: Options did not open the options screen; $(saw)"
+  click_at "${back_to_main[@]}" now main_menu_shown || fail "$kind: Main menu did not show the main menu; $(saw)"
+  click_at "${main_play[@]}" now levels_screen_up || fail "$kind: Play did not open the levels screen; $(saw)"
+  cp "$work/now.png" "$work/levels.png"
+  if level_2_open "$work/levels.png"; then
+    click_at "${level_button_x[1]}" "$level_button_y" now levels_screen_gone || fail "$kind: the open level 2 did not start; $(saw)"
+  else
+    click_at "${level_button_x[1]}" "$level_button_y"
+  fi
   kill -0 "$game_pid" 2>/dev/null || fail "$kind: the game ended while being played"
 }
 
@@ -147,21 +158,18 @@ done
 folder=$(make_game_folder key-codes)
 codes="2147483647 -1 -2147483648 101 106 107 1000 -50 107 106 -1 2147483647 -7 101 100 5000"
 write_int32s "$folder/Saves/Controls.dat" $codes
-level_running() {
-  screenshot "$work/now.png"
-  (($(differing_pixels "$work/menu.png" "$work/now.png" "$backdrop_patch") > 50000))
-}
 start_game "$folder"
-xdotool mousemove 100 100
-sleep 0.3
-screenshot "$work/menu.png"
-click_at "${main_options[@]}"
+shoot_main_menu "$work/menu.png"
+click_at "${main_options[@]}" now options_screen_up || fail "key codes: Options did not open the options screen; $(saw)"
 xdotool key space a d Left Right
-click_at "${back_to_main[@]}"
-click_at "${main_play[@]}"
-click_at "${level_button_x[0]}" "$level_button_y"
-poll 40 level_running || fail "key codes: level 1 never ran"
-for key in space a Right c Up; do press_key "$key"; done
+click_at "${back_to_main[@]}" now main_menu_shown || fail "key codes: Main menu did not show the main menu; $(saw)"
+click_at "${main_play[@]}" now levels_screen_up || fail "key codes: Play did not open the levels screen; $(saw)"
+cp "$work/now.png" "$work/levels.png"
+click_at "${level_button_x[0]}" "$level_button_y" now levels_screen_gone || fail "key codes: level 1 did not open; $(saw)"
+# The story types a character a frame, so a slow machine shows it longer.
+poll 180 now level_shown || fail "key codes: level 1 never ran past its story panel; $(saw)"
+# Each key held while the level draws two frames: the second polled it down.
+for key in space a Right c Up; do press_key "$key" await_frames 2; done
 close_game
 [[ "$exit_code" == 0 ]] || fail "key codes: exit code $exit_code"
 [[ "$(int32s "$folder/Saves/Controls.dat")" == "$codes" ]] || fail "key codes: Controls.dat holds $(int32s "$folder/Saves/Controls.dat")"

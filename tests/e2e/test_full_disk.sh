@@ -51,11 +51,14 @@ cp -a Saves "$work/saves-after"
 exit "$status"
 EOF
 
+saw() { echo "the screen shows $(seen "$work/now.png")"; }
 launch "$folder" drawn "${namespace[@]}" bash "$work/on-full-disk.sh" "$work" "$game"
-click_at "${main_options[@]}"
-click_at 960 280  # on the volume bar
-click_at "${back_to_main[@]}"
-click_at "${main_quit[@]}"
+shoot_main_menu "$work/menu.png"
+click_at "${main_options[@]}" now options_screen_up || fail "Options did not open the options screen; $(saw)"
+cp "$work/now.png" "$work/options.png"
+click_at 960 280 now volume_moved || fail "a click on the volume bar did not move it; $(saw)"
+click_at "${back_to_main[@]}" now main_menu_shown || fail "Main menu did not show the main menu; $(saw)"
+click_at "${main_quit[@]}" game_gone || fail "Quit did not end the game within a minute; the screen shows $(now seen)"
 wait_for_exit "after Quit"
 [[ "$exit_code" == 0 ]] || fail "exit code $exit_code after Quit"
 

@@ -37,21 +37,49 @@ cases=(
   "cut-short broken broken broken"
 )
 
-runs=0
-for entry in "${cases[@]}"; do
-  read -r name art fonts sounds <<<"$entry"
-  folder="$work/$name"
-  mkdir -p "$folder/Saves"
-  [[ "$art" != - ]] && make_assets "$folder" "$art" "$fonts" "$sounds"
+saw() { echo "the screen shows $(seen "$work/now.png")"; }
 
-  # Without the whole Art/ folder the screen may stay black.
-  start_game "$folder" "$([[ "$art" == link ]] && echo drawn || echo blank)"
+# With the art there, each step is held until its screen shows; level 1 is left once its story
+# panel has closed, since the pause menu under the panel takes no clicks.
+walk_in_and_out() {
+  shoot_main_menu "$work/menu.png"
+  click_at "${main_options[@]}" now options_screen_up || fail "$name: Options did not open the options screen; $(saw)"
+  click_at "${back_to_main[@]}" now main_menu_shown || fail "$name: Main menu did not show the main menu; $(saw)"
+  click_at "${main_play[@]}" now levels_screen_up || fail "$name: Play did not open the levels screen; $(saw)"
+  cp "$work/now.png" "$work/levels.png"
+  click_at "${level_button_x[0]}" "$level_button_y" now levels_screen_gone || fail "$name: level 1 did not open; $(saw)"
+  # The story types a character a frame, so a slow machine shows it longer.
+  poll 180 now level_shown || fail "$name: level 1 never ran past its story panel; $(saw)"
+  press_key Escape now pause_menu_up || fail "$name: Escape did not pause level 1; $(saw)"
+  click_at "${pause_main_menu[@]}" now main_menu_shown || fail "$name: the pause menu's Main menu did not show the main menu; $(saw)"
+}
+
+# Without it nothing shows what a click did: the same clicks, each held a moment.
+click_in_and_out_blind() {
   click_at "${main_options[@]}"
   click_at "${back_to_main[@]}"
   click_at "${main_play[@]}"
   click_at "${level_button_x[0]}" "$level_button_y"
   press_key Escape
   click_at "${pause_main_menu[@]}"
+}
+
+runs=0
+for entry in "${cases[@]}"; do
+  read -r name art fonts sounds <<<"$entry"
+  folder="$work/$name"
+  mkdir -p "$folder/Saves"
+  [[ "$art" != - ]] && make_assets "$folder" "$art" "$fonts" "$sounds"
+  rm -f "$work/menu.png" "$work/levels.png"
+
+  # Without the whole Art/ folder the screen may stay black.
+  if [[ "$art" == link ]]; then
+    start_game "$folder" drawn
+    walk_in_and_out
+  else
+    start_game "$folder" blank
+    click_in_and_out_blind
+  fi
   kill -0 "$game_pid" 2>/dev/null || fail "$name: the game ended while being played"
   close_game
   [[ "$exit_code" == 0 ]] || fail "$name: exit code $exit_code"

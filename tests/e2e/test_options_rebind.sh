@@ -5,31 +5,48 @@
 # acts once, and a press that opened the options screen leaves no key box waiting there.
 source "$(dirname "$0")/lib.sh"
 
-# A click whose mouse moves by a pixel before the button comes up.
+# A click whose mouse moves by a pixel before the button comes up: once the press has done what
+# the condition given says, which the move may not undo.
 shaky_click_at() {
   xdotool mousemove "$1" "$2"
   sleep 0.1
   xdotool mousedown 1
-  sleep 0.15
+  held="mouseup 1"
+  poll 60 "${@:3}" || return 1
   xdotool mousemove "$(($1 + 1))" "$2"
   sleep 0.15
   xdotool mouseup 1
-  sleep 0.25
+  held=""
 }
+
+# A key box waiting for its key shows a cursor instead of its key's name.
+box_waiting() { differs_from "$work/options.png" "$2" 500 "$1"; }
+jump_box_waiting() { box_waiting "$1" 230x40+870+500; }
+right_box_waiting() { box_waiting "$1" 230x40+1370+700; }
+# The key codes traced on the options screen so far are these.
+traced() { [[ "$(cat "$work/stdout")" == "$1" ]]; }
+wait_for_trace() { poll 60 traced "$1" || fail "the key codes traced are '$(cat "$work/stdout")', not $1, after a minute"; }
+saw() { echo "the screen shows $(seen "$work/now.png")"; }
 
 folder=$(make_game_folder options)
 start_game "$folder"
-shaky_click_at 960 630      # the top half of Options, where the options screen has the Left / primary box
+shoot_main_menu "$work/menu.png"
+# The top half of Options, where the options screen has the Left / primary box.
+shaky_click_at 960 630 now options_screen_up || fail "Options did not open the options screen; $(saw)"
 press_key Escape            # would rebind Left if that box were waiting
-click_at 960 1005           # Main menu
-click_at 960 655            # Options
-click_at 985 520            # the Jump / primary key box
-xdotool key Up; sleep 0.3
-shaky_click_at 1470 720     # the Right / secondary key box
-xdotool key x; sleep 0.3
-click_at 960 280            # on the volume bar
-click_at 960 1005           # Main menu
-click_at 960 835            # Quit
+wait_for_trace 36
+click_at "${back_to_main[@]}" now main_menu_shown || fail "Main menu did not show the main menu; $(saw)"
+click_at "${main_options[@]}" now options_screen_up || fail "Options did not open the options screen again; $(saw)"
+cp "$work/now.png" "$work/options.png"
+click_at 985 520 now jump_box_waiting || fail "the Jump / primary key box did not wait for a key; $(saw)"
+xdotool key Up
+wait_for_trace 3673
+shaky_click_at 1470 720 now right_box_waiting || fail "the Right / secondary key box did not wait for a key; $(saw)"
+xdotool key x
+wait_for_trace 367323
+click_at 960 280 now volume_moved || fail "a click on the volume bar did not move it; $(saw)"
+click_at "${back_to_main[@]}" now main_menu_shown || fail "Main menu did not show the main menu at the end; $(saw)"
+click_at "${main_quit[@]}" game_gone || fail "Quit did not end the game within a minute; the screen shows $(now seen)"
 wait_for_exit "after Quit"
 [[ "$exit_code" == 0 ]] || fail "exit code $exit_code"
 
@@ -45,10 +62,10 @@ chosen=$(int32s "$folder/Saves/Volume.dat")
 
 # The next run starts with what was chosen and keeps it.
 start_game "$folder"
-screenshot "$work/options.png"
+screenshot "$work/second-run.png"
 close_game
 [[ "$exit_code" == 0 ]] || fail "second run exit code $exit_code"
 [[ "$(int32s "$folder/Saves/Volume.dat")" == "$chosen" ]] || fail "volume not kept"
 [[ "$(int32s "$folder/Saves/Controls.dat" | cut -d' ' -f9)" == 73 ]] || fail "binding not kept"
-[[ -n "${QUENMOOR_SHOTS:-}" ]] && cp "$work/options.png" "$QUENMOOR_SHOTS/" || true
+[[ -n "${QUENMOOR_SHOTS:-}" ]] && cp "$work/second-run.png" "$QUENMOOR_SHOTS/options.png" || true
 echo "options rebind: ok"

@@ -3,17 +3,29 @@
 # without the lock drawn over it, button 2 no longer looks like button 3, which stays locked.
 source "$(dirname "$0")/lib.sh"
 
-# The middle of a level button, where the lock is drawn; button i is 300 pixels right of i-1.
-button_patch() { echo "150x150+$((level_button_x[$1] - 75))+$((level_button_y - 75))"; }
 # Level buttons fall on fractional pixels, so the two locks differ by a column of edge pixels.
-button2_vs_button3() { differing_pixels "$1" "$1" "$(button_patch 1)" "$(button_patch 2)"; }
+button2_vs_button3() { differing_pixels "$1" "$1" "$(level_button_patch 1)" "$(level_button_patch 2)"; }
 
+# The levels screen of a run just started, into a picture (and $work/levels.png, to name it by).
 levels_screen() {
-  click_at "${main_play[@]}"
-  xdotool mousemove 100 100
-  sleep 0.4
-  screenshot "$1"
+  shoot_main_menu "$work/menu.png"
+  click_at "${main_play[@]}" now levels_screen_up || fail "Play did not open the levels screen; the screen shows $(seen "$work/now.png")"
+  cp "$work/now.png" "$1"
+  cp "$work/now.png" "$work/levels.png"
 }
+
+# The game has drawn level 1's button lit under the pointer (its face darkened by the hover tint)
+# and then plain again with the pointer away: every event sent before has been handled.
+level_1_face() { face "$1" "$(level_button_patch 0)"; }
+level_1_lit() {
+  xdotool mousemove "${level_button_x[0]}" "$level_button_y"
+  local r plain
+  read -r r _ <<<"$(level_1_face "$1")"
+  read -r plain _ <<<"$(level_1_face "$work/unlocked.png")"
+  ((r + 5 < plain))
+}
+level_1_unlit() { xdotool mousemove 100 100; [[ "$(level_1_face "$1")" == "$(level_1_face "$work/unlocked.png")" ]]; }
+level_2_open() { differs_from "$work/unlocked.png" "$(level_button_patch 0)" 2000 "$1"; }
 
 # What a completion of level 1 with two stars leaves behind: the completion overlay's click writes
 # the best rating, and the run ends with the settings files. A replay that plays level 1 to its
@@ -40,22 +52,18 @@ levels_screen "$work/unlocked.png"
 keep_shot "$work/unlocked.png" levels-unlocked.png
 unlocked=$(button2_vs_button3 "$work/unlocked.png")
 ((unlocked > 8000)) || fail "button 2 still looks like the locked button 3 ($unlocked pixels differ)"
-same_lock=$(differing_pixels "$work/locked.png" "$work/unlocked.png" "$(button_patch 2)")
+same_lock=$(differing_pixels "$work/locked.png" "$work/unlocked.png" "$(level_button_patch 2)")
 ((same_lock < 200)) || fail "button 3 changed although level 2 was never completed ($same_lock pixels)"
 
 # A click on the locked level 3 is ignored; one on level 2 opens it on its story panel.
 click_at "${level_button_x[2]}" "$level_button_y"
-xdotool mousemove 100 100
-sleep 0.4
-screenshot "$work/after-locked-click.png"
+poll 60 now level_1_lit || fail "after the click on the locked level 3, level 1's button never lit under the pointer; the screen shows $(seen "$work/now.png")"
+poll 60 now level_1_unlit || fail "level 1's button stayed lit with the pointer away; the screen shows $(seen "$work/now.png")"
+cp "$work/now.png" "$work/after-locked-click.png"
 still=$(differing_pixels "$work/unlocked.png" "$work/after-locked-click.png" 1920x1080+0+0)
-((still < 2000)) || fail "a click on the locked level 3 changed the screen ($still pixels)"
-click_at "${level_button_x[1]}" "$level_button_y"
-xdotool mousemove 100 100
-sleep 0.6
-screenshot "$work/level2.png"
-gone=$(differing_pixels "$work/unlocked.png" "$work/level2.png" "$(button_patch 0)")
-((gone > 2000)) || fail "a click on the unlocked level 2 left the levels screen up"
+((still < 2000)) || fail "a click on the locked level 3 changed the screen ($still pixels); it shows $(seen "$work/after-locked-click.png")"
+click_at "${level_button_x[1]}" "$level_button_y" now level_2_open ||
+  fail "a click on the unlocked level 2 left the levels screen up; the screen shows $(seen "$work/now.png")"
 close_game
 [[ "$exit_code" == 0 ]] || fail "second run exit code $exit_code"
 [[ "$(int32s "$folder/Saves/Level0.dat")" == 2 ]] || fail "the run changed Level0.dat: $(int32s "$folder/Saves/Level0.dat")"
