@@ -23,6 +23,13 @@ shaky_click_at() {
 box_waiting() { differs_from "$work/options.png" "$2" 500 "$1"; }
 jump_box_waiting() { box_waiting "$1" 230x40+870+500; }
 right_box_waiting() { box_waiting "$1" 230x40+1370+700; }
+# A press holds the key boxes until a frame finds the button up again; one drawn with the pointer
+# over the Main menu plate, tinted, was such a frame, so the next press reaches the boxes.
+press_let_go() {
+  xdotool mousemove "${back_to_main[@]}"
+  tinted_like "$(plate_face "$1" "${back_to_main[@]}")" "$(plate_face "$work/options.png" "${back_to_main[@]}")"
+}
+let_go() { poll 60 now press_let_go || fail "the Main menu plate never showed the pointer over it; $(saw)"; }
 # The key codes traced on the options screen so far are these.
 traced() { [[ "$(cat "$work/stdout")" == "$1" ]]; }
 wait_for_trace() { poll 60 traced "$1" || fail "the key codes traced are '$(cat "$work/stdout")', not $1, after a minute"; }
@@ -38,9 +45,11 @@ wait_for_trace 36
 click_at "${back_to_main[@]}" now main_menu_shown || fail "Main menu did not show the main menu; $(saw)"
 click_at "${main_options[@]}" now options_screen_up || fail "Options did not open the options screen again; $(saw)"
 cp "$work/now.png" "$work/options.png"
+let_go
 click_at 985 520 now jump_box_waiting || fail "the Jump / primary key box did not wait for a key; $(saw)"
 xdotool key Up
 wait_for_trace 3673
+let_go
 shaky_click_at 1470 720 now right_box_waiting || fail "the Right / secondary key box did not wait for a key; $(saw)"
 xdotool key x
 wait_for_trace 367323
