@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game installs like a Debian game (a launcher in games/, the binary in lib/games/quenmoor,
-# the assets in share/games/quenmoor, a desktop entry and icons), and the installed game started
-# through its launcher keeps each player's settings in that player's own data folder.
+# the assets in share/games/quenmoor, a manual page, a desktop entry, AppStream data and icons),
+# and the installed game started through its launcher keeps each player's settings in that
+# player's own data folder.
 source "$(dirname "$0")/lib.sh"
 
 prefix="$work/pre fix"  # a space in the path catches unquoted expansions in the launcher
@@ -16,13 +17,20 @@ diff -r --exclude=.stamp "$build/Assets" "$assets" >"$work/assets.diff" || { cat
 asset_files=$(find "$assets" -type f | wc -l)
 for folder in Art Fonts sfx; do [[ -n "$(ls -A "$assets/$folder")" ]] || fail "share/games/quenmoor/Assets/$folder is empty"; done
 
+# Outside /usr the font package's file is not in the same tree, so the font is a copy, as in the
+# build; the package (test_package.sh) links it instead.
+[[ -f "$assets/Fonts/CaslonAntique.ttf" && ! -L "$assets/Fonts/CaslonAntique.ttf" ]] || fail "the installed font is not a copy of its own"
+for file in share/man/man6/quenmoor.6.gz share/metainfo/org.quenmoor.quenmoor.metainfo.xml share/doc/quenmoor/copyright share/doc/quenmoor/changelog.gz; do
+  [[ -s "$prefix/$file" ]] || fail "no $file installed"
+done
+
 entry="$prefix/share/applications/quenmoor.desktop"
 [[ -f "$entry" ]] || fail "no desktop entry"
 [[ "$(head -n1 "$entry")" == "[Desktop Entry]" ]] || fail "the desktop entry does not start with its group header"
 for line in Type=Application "Categories=Game;ArcadeGame;" Terminal=false Exec=quenmoor Icon=quenmoor Name=Quenmoor; do
   grep -qxF "$line" "$entry" || fail "the desktop entry lacks the line $line"
 done
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"; fi
+desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 
 # The icon PNGs come from the asset generator; check them once the build makes them.
 icons_checked=0
