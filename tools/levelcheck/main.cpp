@@ -1,19 +1,25 @@
 // levelcheck: proves a map completable with the game's own physics.
 //
 //   levelcheck [--fps 60|30] [--write-replay] [--picture out.png] [--no-items] [--start x,y] <1|2|3|map.txt>
+//   levelcheck --human [--fps 60|30] <1|2|3>
 //
 // Finds held-key inputs from the start that take the three keys and open the door (traps and
 // enemies live, no death), replays them through Level::update, prints what the route demands,
 // and tells for every diamond, extra life, power-up and checkpoint whether it can be reached with
 // the door still reachable afterwards. Exits 1 when the door cannot be opened or anything is
-// unreachable, 2 on a usage error. Needs an X display: the game's window opens at start.
+// unreachable, 2 on a usage error. With --human, plays the committed route as a person would and
+// prints its crossings, tightest first; exits 1 when one allows fewer than ten frames at 60 fps.
+// Needs an X display: the game's window opens at start.
 #include "RoutePicture.h"
 #include "level/BuiltinLevels.h"
 #include "level/Level.h"
+#include "proving/HumanModel.h"
 #include "proving/LevelCheck.h"
 #include "shell/Globals.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -27,6 +33,7 @@ struct Options {
     int fps = 60;
     bool writeReplay = false;
     bool items = true;
+    bool human = false;
     std::string picture;
     std::string level;
     sf::Vector2f start{100, 100};
@@ -34,7 +41,8 @@ struct Options {
 
 int usage() {
     std::cerr << "usage: levelcheck [--fps 60|30] [--write-replay] [--picture out.png] [--no-items] "
-                 "[--start x,y] <1|2|3|map.txt>\n";
+                 "[--start x,y] <1|2|3|map.txt>\n"
+                 "       levelcheck --human [--fps 60|30] <1|2|3>\n";
     return 2;
 }
 
@@ -52,6 +60,8 @@ bool parseOptions(int argc, char** argv, Options& o) {
             o.writeReplay = true;
         else if (arg == "--no-items")
             o.items = false;
+        else if (arg == "--human")
+            o.human = true;
         else if (!arg.empty() && arg[0] != '-' && o.level.empty())
             o.level = arg;
         else
@@ -143,6 +153,51 @@ bool writeFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// The human model on the committed replay: the crossings' table, tightest first.
+int checkHuman(const Options& o) {
+    const int number = builtinNumber(o.level);
+    if (!number) return usage();
+    std::ifstream in(replayPath(number, o.fps));
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::optional<Replay> replay = parseReplay(text.str());
+    if (!in || !replay) return std::cerr << "cannot read " << replayPath(number, o.fps) << "\n", 2;
+    std::unique_ptr<Level> level = buildLevel(o, builtinLevel(number - 1).map);
+    HumanModel model(*level, replay->frameTime);
+    const auto clock = std::chrono::steady_clock::now();
+    const HumanReport report = model.play(replay->script);
+    const double msPerFrame = static_cast<double>(replay->frameTime) / 1000;
+    const int required = static_cast<int>(std::ceil(HumanModel::requiredMs / msPerFrame - 1e-6));
+    std::printf("level %d at %d fps, the human model on %s (%.1f s, %ld frames simulated)\n", number, o.fps,
+                replayPath(number, o.fps).c_str(), secondsSince(clock), report.framesSimulated);
+    std::vector<const Crossing*> order;
+    for (const Crossing& c : report.crossings) order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Crossing* x, const Crossing* y) { return x->window() < y->window(); });
+    std::printf("%8s %9s %9s  %-16s %-16s %-15s %6s  %s\n", "window", "start", "take-off", "from (row,col)",
+                "to (row,col)", "jump at", "back", "near");
+    const auto frames = [](int n) { return n == Crossing::unlimited ? std::string("any") : std::to_string(n); };
+    int failing = 0;
+    for (const Crossing* c : order) {
+        const bool fails = c->window() < required;
+        failing += fails;
+        const std::string jump = c->takeOffCell.x < 0 ? "-"
+                                                      : "(" + std::to_string(c->takeOffCell.y) + "," +
+                                                            std::to_string(c->takeOffCell.x) + ")";
+        std::printf("%8s %9s %9s  (%3d,%3d)        (%3d,%3d)        %-15s %5.1fs  %s%s\n", frames(c->window()).c_str(),
+                    frames(c->startWindow).c_str(), frames(c->takeOffWindow).c_str(), c->from.y, c->from.x, c->to.y,
+                    c->to.x, jump.c_str(), static_cast<double>(c->secondsBack), c->dangers.c_str(),
+                    fails ? "  << too tight" : "");
+    }
+    const double seconds = (report.routeFrames + report.waitedFrames) * msPerFrame / 1000;
+    std::printf(
+        "crossings: %zu, %d under %d frames (%.0f ms); flat running %.0f%% of the route's frames; "
+        "playing time %.1f s (%.1f s of it waiting for the moment)\n",
+        report.crossings.size(), failing, required, HumanModel::requiredMs, 100.0 * report.flatShare, seconds,
+        report.waitedFrames * msPerFrame / 1000);
+    return failing == 0 ? 0 : 1;
+}
+
 int check(const Options& o) {
     const int number = builtinNumber(o.level);
     TileMap map;
@@ -190,5 +245,5 @@ int check(const Options& o) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) return usage();
-    return check(options);
+    return options.human ? checkHuman(options) : check(options);
 }
