@@ -256,6 +256,8 @@ HumanReport HumanModel::play(const Script& route) {
     replay(route);
     HumanReport report;
     report.routeFrames = static_cast<int>(frames.size());
+    report.routeCompletes = !frames.empty() && frames.back().after.completed && !frames.back().after.player.dead;
+    if (!report.routeCompletes) return report;
     report.flatShare = flatShare();
     const std::vector<int> spots = safeSpots();
     int previous = -1;  // the start: the player stands there, and nothing is near it in any level

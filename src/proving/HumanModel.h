@@ -40,6 +40,7 @@ struct Crossing {
 
 struct HumanReport {
     std::vector<Crossing> crossings;  // in route order
+    bool routeCompletes = false;      // the route itself opened the door without a death
     int routeFrames = 0;
     int waitedFrames = 0;      // the waits before the crossings' best start frames
     float flatShare = 0;       // share of the route's frames running on flat ground with nothing near

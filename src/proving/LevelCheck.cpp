@@ -132,14 +132,15 @@ std::optional<Replay> parseReplay(const std::string& text) {
     return replay;
 }
 
-std::string writeReplay(const Replay& replay, const std::string& title) {
+std::string writeReplay(const Replay& replay, const std::string& title, sf::Vector2u windowSize) {
     int frames = 0;
     for (const ScriptRun& run : replay.script) frames += run.frames;
     std::ostringstream out;
     out << "# " << title << "\n"
         << framePrefix << static_cast<long>(std::lround(replay.frameTime)) << " us, " << frames
         << " frames; one line per run of frames: the count, then the actions held\n"
-        << "# played from the level's start, past its story panel, in a 1920x1080 window\n"
+        << "# played from the level's start, past its story panel, in a " << windowSize.x << "x" << windowSize.y
+        << " window\n"
         << writeScript(replay.script);
     return out.str();
 }

@@ -20,7 +20,8 @@ struct Replay {
     Script script;
 };
 std::optional<Replay> parseReplay(const std::string& text);
-std::string writeReplay(const Replay& replay, const std::string& title);
+// Traps run only near the view, so a route holds for the window size it was found in.
+std::string writeReplay(const Replay& replay, const std::string& title, sf::Vector2u windowSize = {1920, 1080});
 
 // Plays the script through Level::update at the frame time; true when it ends with the level
 // completed and every key held.

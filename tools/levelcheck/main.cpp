@@ -98,9 +98,14 @@ std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map) {
 
 float frameTimeFor(int fps) { return fps == 30 ? 33333.0f : 16667.0f; }
 
+// Traps run only near the view, so each window size other than the usual 1920x1080 has routes
+// of its own: level1.txt, level1-30fps.txt, level1-1280x720.txt.
 std::string replayPath(int number, int fps) {
+    const sf::Vector2u size = window.getSize();
+    const std::string sized =
+        size == sf::Vector2u(1920, 1080) ? "" : "-" + std::to_string(size.x) + "x" + std::to_string(size.y);
     return std::string(QUENMOOR_SOURCE_DIR) + "/data/replays/level" + std::to_string(number) +
-           (fps == 30 ? "-30fps" : "") + ".txt";
+           (fps == 30 ? "-30fps" : "") + sized + ".txt";
 }
 
 const char* kindName(char kind) {
@@ -166,10 +171,16 @@ int checkHuman(const Options& o) {
     HumanModel model(*level, replay->frameTime);
     const auto clock = std::chrono::steady_clock::now();
     const HumanReport report = model.play(replay->script);
+    if (!report.routeCompletes) {
+        std::printf("level %d: the route of %s does not complete the level in this %ux%u window\n", number,
+                    replayPath(number, o.fps).c_str(), window.getSize().x, window.getSize().y);
+        return 1;
+    }
     const double msPerFrame = static_cast<double>(replay->frameTime) / 1000;
     const int required = static_cast<int>(std::ceil(HumanModel::requiredMs / msPerFrame - 1e-6));
-    std::printf("level %d at %d fps, the human model on %s (%.1f s, %ld frames simulated)\n", number, o.fps,
-                replayPath(number, o.fps).c_str(), secondsSince(clock), report.framesSimulated);
+    std::printf("level %d at %d fps in a %ux%u window, the human model on %s (%.1f s, %ld frames simulated)\n", number,
+                o.fps, window.getSize().x, window.getSize().y, replayPath(number, o.fps).c_str(), secondsSince(clock),
+                report.framesSimulated);
     std::vector<const Crossing*> order;
     for (const Crossing& c : report.crossings) order.push_back(&c);
     std::stable_sort(order.begin(), order.end(),
@@ -234,7 +245,7 @@ int check(const Options& o) {
     if (o.writeReplay && route.found && number) {
         const std::string title = "Quenmoor level " + std::to_string(number) + ": a route found by tools/levelcheck";
         const std::string file = replayPath(number, o.fps);
-        if (writeFile(file, writeReplay(Replay{frameTime, route.script}, title)))
+        if (writeFile(file, writeReplay(Replay{frameTime, route.script}, title, window.getSize())))
             std::printf("wrote %s\n", file.c_str());
     }
     return ok ? 0 : 1;
