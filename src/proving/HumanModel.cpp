@@ -257,7 +257,7 @@ HumanReport HumanModel::play(const Script& route) {
     HumanReport report;
     report.routeFrames = static_cast<int>(frames.size());
     report.routeCompletes = !frames.empty() && frames.back().after.completed && !frames.back().after.player.dead;
-    if (!report.routeCompletes) return report;
+    if (!frames.empty() && frames.back().after.player.dead) return report;  // no crossings of a route that dies
     report.flatShare = flatShare();
     const std::vector<int> spots = safeSpots();
     int previous = -1;  // the start: the player stands there, and nothing is near it in any level
