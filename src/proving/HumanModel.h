@@ -58,7 +58,7 @@ public:
     static constexpr int pressFrames60 = 6;  // the shortest key press
     // A required crossing must allow a player at least this long (ten frames at 60 fps).
     static constexpr int requiredFrames60 = 10;
-    static constexpr double requiredMs = requiredFrames60 * 16.667;
+    static constexpr double requiredMs = requiredFrames60 * 1000.0 / 60;
 
     Level& level;
     float frameTime;

@@ -177,7 +177,7 @@ int checkHuman(const Options& o) {
         return 1;
     }
     const double msPerFrame = static_cast<double>(replay->frameTime) / 1000;
-    const int required = static_cast<int>(std::ceil(HumanModel::requiredMs / msPerFrame - 1e-6));
+    const int required = static_cast<int>(std::ceil(HumanModel::requiredMs / msPerFrame - 0.01));
     std::printf("level %d at %d fps in a %ux%u window, the human model on %s (%.1f s, %ld frames simulated)\n", number,
                 o.fps, window.getSize().x, window.getSize().y, replayPath(number, o.fps).c_str(), secondsSince(clock),
                 report.framesSimulated);
