@@ -43,6 +43,7 @@ constexpr int flatReach = 5;
 // After a crossing's inputs, frames to come to rest on a floor before the try counts as failed.
 constexpr int settleFrames = 180;
 constexpr int safeStride = 4;
+constexpr int spotLookBack = 600;
 
 int cellOf(float coordinate) { return static_cast<int>(std::floor(coordinate / tileSize)); }
 sf::Vector2i feetCell(const sf::FloatRect& body) {
@@ -186,7 +187,7 @@ bool HumanModel::waitsSafely(const LevelSnapshot& at) {
 // Frames after which the player stands where waiting is safe: wherever nothing deadly is near,
 // and, near danger, the spots of each stretch of standing that survive a long wait (tried every
 // few frames: a stretch walked beside a row of traps may hold safe places between them).
-std::vector<int> HumanModel::safeSpots() {
+std::vector<int> HumanModel::safeSpots(int measureFrom) {
     std::vector<int> spots;
     const int n = static_cast<int>(frames.size());
     for (int f = 0; f < n;) {
@@ -203,8 +204,9 @@ std::vector<int> HumanModel::safeSpots() {
             else
                 spots.push_back(g);
         }
-        // Near danger, every few frames of the stretch from its end, where waiting survives.
-        if (near)
+        // Near danger, every few frames of the stretch from its end, where waiting survives (long
+        // before the part measured, the spots matter no more).
+        if (near && end + spotLookBack >= measureFrom)
             for (int g = end; g >= f; g -= safeStride)
                 if (frames[static_cast<std::size_t>(g)].exposed &&
                     waitsSafely(frames[static_cast<std::size_t>(g)].after))
@@ -251,7 +253,7 @@ float HumanModel::flatShare() const {
     return static_cast<float>(flat) / static_cast<float>(frames.size());
 }
 
-HumanReport HumanModel::play(const Script& route) {
+HumanReport HumanModel::play(const Script& route, int measureFrom, int measureTo) {
     simulated = 0;
     replay(route);
     HumanReport report;
@@ -259,10 +261,10 @@ HumanReport HumanModel::play(const Script& route) {
     report.routeCompletes = !frames.empty() && frames.back().after.completed && !frames.back().after.player.dead;
     if (!frames.empty() && frames.back().after.player.dead) return report;  // no crossings of a route that dies
     report.flatShare = flatShare();
-    const std::vector<int> spots = safeSpots();
+    const std::vector<int> spots = safeSpots(measureFrom);
     int previous = -1;  // the start: the player stands there, and nothing is near it in any level
     for (int spot : spots) {
-        if (spot > previous + 1 && asksSomething(previous, spot)) {
+        if (spot > previous + 1 && spot > measureFrom && previous < measureTo && asksSomething(previous, spot)) {
             Crossing crossing;
             crossing.fromFrame = previous;
             crossing.toFrame = spot;

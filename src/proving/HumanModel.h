@@ -66,7 +66,9 @@ public:
     // The level must stand at its start, past its story panel.
     HumanModel(Level& level, float frameTime);
 
-    HumanReport play(const Script& route);
+    // Measures the crossings of the whole route, or only those between two of its frames (a
+    // detour that leaves the route at the first and reaches its item at the second).
+    HumanReport play(const Script& route, int measureFrom = 0, int measureTo = Crossing::unlimited);
 
 private:
     struct Frame {
@@ -92,7 +94,7 @@ private:
     unsigned dangerBits(int fromFrame, int toFrame) const;
     std::string dangersNear(int fromFrame, int toFrame) const;
     bool asksSomething(int fromFrame, int toFrame) const;
-    std::vector<int> safeSpots();
+    std::vector<int> safeSpots(int measureFrom);
     bool waitsSafely(const LevelSnapshot& at);
     Script pressedLikeAPerson(const Script& inputs) const;
     bool crosses(const LevelSnapshot& from, const Script& inputs, int waitFirst);

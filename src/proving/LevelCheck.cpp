@@ -232,7 +232,8 @@ RouteGoal LevelCheck::restOfRoute(const LevelSnapshot& from) const {
 std::vector<ItemReach> LevelCheck::checkItems(const Script& route, const RouteLimits& limits) {
     std::vector<ItemReach> items;
     for (const RouteTarget& cell : cellsOf(itemKinds))
-        items.push_back({cell, cellAt(level.pristineMap, level.mapWidth, cell.row, cell.column)});
+        items.push_back(
+            {cell, cellAt(level.pristineMap, level.mapWidth, cell.row, cell.column), false, false, 0, 0, {}});
     markTouched(start, route, items);
     RouteSearch probe(level, grid, frameTime);
     const std::vector<Stop> stops = stopsAlong(route, probe.framesLike60(stopEvery60));
@@ -293,6 +294,10 @@ bool LevelCheck::tryItem(std::size_t item, std::vector<ItemReach>& items, const 
         if (!rest.found) continue;
         for (const ScriptRun& run : rest.script) appendFrames(walk, run.held, run.frames);
         markTouched(from, walk, items);
+        items[item].detourFrom = stops[order[k].second].frame;
+        items[item].detourToItem = 0;
+        for (const ScriptRun& run : leg.script) items[item].detourToItem += run.frames;
+        items[item].detour = walk;
         return true;
     }
     return false;

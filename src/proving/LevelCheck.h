@@ -45,6 +45,11 @@ struct ItemReach {
     char kind;
     bool reached = false;
     bool doorAfter = false;
+    // For an item the route itself does not take: the route frame the detour leaves it at, and
+    // the detour from there on, through the item to the door (empty when none was needed).
+    int detourFrom = 0;
+    int detourToItem = 0;  // frames of the detour up to the item
+    Script detour;
 };
 
 class LevelCheck {

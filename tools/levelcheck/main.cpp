@@ -148,6 +148,41 @@ bool printItems(const std::vector<ItemReach>& items) {
     return unreachable == 0 && trapped == 0;
 }
 
+std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map);
+
+// The detours to items the route leaves, played as a person would up to the item: optional, so they
+// may ask more than the route; each tight one is told, and nothing fails on them.
+void printExtras(const Options& o, const TileMap& map, const Script& route, const std::vector<ItemReach>& items,
+                 float frameTime) {
+    int measured = 0, tight = 0;
+    const int required = static_cast<int>(std::ceil(HumanModel::requiredMs / (frameTime / 1000) - 0.01));
+    for (const ItemReach& item : items) {
+        if (item.detour.empty()) continue;
+        Script walk;
+        int left = item.detourFrom;
+        for (const ScriptRun& run : route) {
+            if (left <= 0) break;
+            appendFrames(walk, run.held, std::min(left, run.frames));
+            left -= run.frames;
+        }
+        for (const ScriptRun& run : item.detour) appendFrames(walk, run.held, run.frames);
+        std::unique_ptr<Level> fresh = buildLevel(o, map);
+        HumanModel model(*fresh, frameTime);
+        const HumanReport report = model.play(walk, item.detourFrom, item.detourFrom + item.detourToItem);
+        const Crossing* c = report.tightest();
+        ++measured;
+        if (!c || c->window() >= 2 * required) continue;
+        tight += c->window() < required;
+        std::printf(
+            "  extra: the %s at row %d, column %d: its detour's tightest crossing allows %d frames, from "
+            "(%d,%d) to (%d,%d), near %s\n",
+            kindName(item.kind), item.cell.row, item.cell.column, c->window(), c->from.y, c->from.x, c->to.y, c->to.x,
+            c->dangers.c_str());
+    }
+    std::printf("extras: %d detours played as a person would, %d asking fewer than %d frames somewhere\n", measured,
+                tight, required);
+}
+
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -240,6 +275,7 @@ int check(const Options& o) {
         std::printf("item check: %.1f s\n", secondsSince(clock));
         ok = printItems(items) && ok;
     }
+    if (ok && o.items) printExtras(o, map, route.script, items, frameTime);
     if (!o.picture.empty() && !writeRoutePicture(o.picture, *level, path, items))
         std::cerr << "cannot write " << o.picture << "\n";
     if (o.writeReplay && route.found && number) {
