@@ -1,226 +1,310 @@
-"""Level 1, the Gatehouse: a gentle, mostly level walk that teaches running, jumping, taking
-pick-ups and reading the first traps.
+"""Level 1, the Gatehouse: a gentle walk that teaches running, jumping, taking pick-ups and
+reading the first traps, and ends with the one thing it asks the player to learn: a stone in
+the middle of a pit too wide to jump.
 
-Route: the player drops into the entrance hall at the bottom left (floor row 141) and walks
-right along the lower halls (floor row 138): first hops and a ledge, three pits of deadly
-ground, a corridor of saws and fire, the guard hall with one patrol and two ceiling traps, the
-lightning gate and a fire run. At the right end a tower is climbed to its top for the second
-key, and the upper gallery (floor row 118) leads back left, over two stepping-stone pits, past
-saws and a loft holding the third key, to the exit door above the entrance.
-Keys: in the pit hall, at the top of the tower, in the gallery loft.
+Route: the player drops into the entrance hall at the bottom left (floor row 141) and climbs
+east out of it: two steps up, a drop into the ledge room with the first fire trap, the pit hall
+(three pits of growing width between floors at two heights), a step up into the saw corridor,
+down into the guard hall with its patrol and the low passage of two ceiling traps, up through
+the lightning gate and down a stair of fire traps. At the right end a tower is climbed ledge by
+ledge to a landing with the second key, and the upper gallery (floor rows 103 to 111) leads back
+west, down a step at a time: fire, a first plain pit, the pit with the stepping stone, saws,
+ledges up through the ceiling into the loft with the third key, the loft's own fire run and a
+stair down to the exit door above the entrance.
+Keys: on the block after the pit hall, on the tower's landing, in the loft.
+Checkpoints: before the guard hall, at the top of the fire stair, on the tower's landing and just
+before the stepping stone. The speed charms lie in the guard hall and the jump charms west of the
+stone, so no charm, nor the two together, carries a jump over the whole pit.
 """
 
-from canvas import Canvas
-from parts import (arc, checkpoint, crusher, deco, door, dress, fires, hall, hang, item, lightning, line, patrol,
-                   pit, platform, put_all, saw, stand)
+from canvas import ROCK, Canvas
+from parts import checkpoint, crusher, deco, door, fires, hang, item, lightning, line, patrol, platform, put_all, saw, stand
 
 ROWS, WIDTH = 143, 303
-GROUND = 138   # walkway of the lower halls
-GALLERY = 118  # walkway of the upper gallery
+
+
+def room(cv, c0, c1, floor, ceiling):
+    """Open space over columns c0..c1 between a ceiling row and a floor row, both left solid."""
+    cv.carve(ceiling + 1, c0, floor - 1, c1)
+
+
+def deadly_pit(cv, c0, c1, ceiling, bottom):
+    """A gap over columns c0..c1 opened from under the ceiling down to deadly ground lying on
+    row bottom + 1: the row `bottom` holds the deadly ground."""
+    cv.carve(ceiling + 1, c0, bottom - 1, c1)
+    cv.fill(bottom, c0, bottom, c1, 'n')
+    cv.wall(bottom + 1, c0, bottom + 1, c1)
+
+
+def arc(floor, c0, c1, lift=3):
+    """Diamonds along a running jump from column c0 to c1 off a floor row."""
+    span = max(1, c1 - c0)
+    cells = []
+    for c in range(c0, c1 + 1, 2):
+        u = (c - c0) / span
+        cells.append((floor - 3 - round(4 * u * (1 - u) * lift), c))
+    return cells
+
+
+def ornament(cv, floor, ceiling, c0, c1, every, first=0, kinds='QT'):
+    """Torches along a room at head height and banners from its ceiling between them, at a
+    spacing of the room's own, wherever their pictures fall on empty cells."""
+    for i, c in enumerate(range(c0 + 2 + first, c1 - 2, every)):
+        torch = kinds[i % len(kinds)]
+        if floor - ceiling > 8 and cv.picture_fits(floor - 7, c, torch):
+            cv.decorate(floor - 7, c, torch)
+        banner = c + every // 2
+        if floor - ceiling > 9 and cv.solid(ceiling, banner) and cv.picture_fits(ceiling + 1, banner, 'V'):
+            cv.decorate(ceiling + 1, banner, 'V')
 
 
 def build():
     cv = Canvas(ROWS, WIDTH)
-    hall(cv, 2, 261, 127, GROUND)
-    hall(cv, 2, 261, 106, GALLERY)
     entrance(cv)
-    first_jumps(cv)
+    ledge_room(cv)
     pit_hall(cv)
     saw_corridor(cv)
     guard_hall(cv)
     lightning_gate(cv)
+    fire_stair(cv)
     tower(cv)
     gallery_east(cv)
-    stepping_stones(cv)
-    loft_and_saws(cv)
-    gallery_west(cv)
+    stepping_stone(cv)
+    saw_gallery(cv)
+    loft(cv)
     door_hall(cv)
-    dress(cv, GROUND, 127, 2, 261)
-    dress(cv, GALLERY, 106, 2, 261)
+    dressing(cv)
     return cv
 
 
+# --- the lower halls, walked east --------------------------------------------------------------
+
 def entrance(cv):
-    """Columns 2-22: the start, two steps up to the lower halls, a first trail of diamonds."""
-    cv.carve(138, 2, 140, 16)          # floor row 141 under the start
-    cv.carve(138, 17, 138, 22)         # one step up: floor row 139
+    """Columns 2-34: the start on floor row 141, a step up to 139 and another to 136."""
+    room(cv, 2, 16, 141, 127)
+    room(cv, 17, 25, 139, 127)
+    room(cv, 26, 34, 136, 125)
     put_all(cv, line(139, 10, 14))
-    put_all(cv, line(137, 18, 20))
-    stand(cv, 141, 8, 'W')
-    deco(cv, 133, 3, 'Q')
-    deco(cv, 133, 18, 'Q')
-    hang(cv, 127, 21, 'V')
+    put_all(cv, line(137, 18, 22))
+    put_all(cv, [(134, 23)])
+    stand(cv, 141, 3, 'W')
+    deco(cv, 129, 13, 'Q')
 
 
-def first_jumps(cv):
-    """Columns 23-59: a low wall to hop, a step and a ledge up to an extra life, the first fire trap."""
-    put_all(cv, line(136, 24, 28))
-    cv.wall(136, 31, 137, 32)
-    put_all(cv, arc(GROUND, 29, 35))
-    cv.wall(135, 38, 137, 42)
-    put_all(cv, line(133, 39, 41))
-    platform(cv, 132, 46, 50)
-    item(cv, 131, 48, 'o')
-    put_all(cv, [(130, 47), (130, 49)])
-    fires(cv, GROUND, [54])
-    put_all(cv, [(136, 57)])
-    checkpoint(cv, GROUND, 59)
-    deco(cv, 130, 24, 'Q')
-    stand(cv, GROUND, 43, 'X')
+def ledge_room(cv):
+    """Columns 35-60: a higher step, a drop into the room of the first fire trap, a ledge with an
+    extra life over the drop."""
+    room(cv, 35, 41, 134, 124)
+    room(cv, 42, 60, 138, 126)
+    platform(cv, 131, 43, 47)
+    item(cv, 129, 45, 'o')
+    put_all(cv, line(132, 36, 40))
+    put_all(cv, [(128, 43), (128, 47)])
+    fires(cv, 138, [53])
+    put_all(cv, [(134, 51), (133, 53), (134, 55)])
+    stand(cv, 138, 48, 'X')
 
 
 def pit_hall(cv):
-    """Columns 60-100: three pits of growing width, then a block and a ledge with the first key."""
-    pit(cv, 63, 66, GROUND)
-    pit(cv, 73, 77, GROUND)
-    pit(cv, 85, 90, GROUND)
-    put_all(cv, arc(GROUND, 62, 68))
-    put_all(cv, arc(GROUND, 72, 79))
-    put_all(cv, arc(GROUND, 84, 92))
-    put_all(cv, [(136, 69), (136, 81)])
-    cv.wall(135, 93, 137, 96)
-    put_all(cv, [(133, 93)])
-    item(cv, 131, 95, '+')
-    hang(cv, 127, 67, 'V')
-    hang(cv, 127, 80, 'V')
-    deco(cv, 129, 70, 'B')
+    """Columns 61-100: three pits of growing width, the ground between them at two heights, then
+    a block with the first key."""
+    room(cv, 61, 63, 138, 127)
+    deadly_pit(cv, 64, 67, 127, 140)
+    room(cv, 68, 73, 136, 127)
+    deadly_pit(cv, 74, 78, 127, 140)
+    room(cv, 79, 85, 138, 127)
+    deadly_pit(cv, 86, 91, 127, 140)
+    room(cv, 92, 100, 136, 125)
+    put_all(cv, arc(138, 62, 69))
+    put_all(cv, arc(136, 72, 80))
+    put_all(cv, arc(138, 84, 93))
+    put_all(cv, [(134, 70), (136, 82)])
+    cv.wall(135, 95, 135, 98)
+    item(cv, 131, 96, '+')
+    put_all(cv, [(132, 94)])
+    hang(cv, 127, 70, 'V')
+    hang(cv, 127, 82, 'V')
+    deco(cv, 128, 74, 'B')
 
 
 def saw_corridor(cv):
-    """Columns 102-147: a low corridor with three saws to jump and three pairs of fire traps."""
-    cv.wall(128, 102, 130, 147)
-    item(cv, 136, 104, '7')
-    for c in (110, 120, 130):
-        saw(cv, GROUND, c)
-        put_all(cv, [(134, c - 1), (134, c + 1)])
-    fires(cv, GROUND, [114, 115, 124, 125, 135, 136])
-    put_all(cv, [(136, 107), (136, 117), (136, 127), (136, 139), (136, 142)])
-    checkpoint(cv, GROUND, 146)
-    deco(cv, 131, 105, 'T')
-    deco(cv, 131, 140, 'T')
+    """Columns 101-147: a low corridor a step up from the pit hall, three saws to jump and three
+    pairs of fire traps."""
+    room(cv, 101, 147, 135, 127)
+    item(cv, 133, 103, '7')
+    for c in (109, 119, 129):
+        saw(cv, 135, c)
+        put_all(cv, [(131, c - 1), (131, c + 1)])
+    fires(cv, 135, [113, 114, 123, 124, 134, 135])
+    put_all(cv, [(133, 106), (133, 116), (133, 126), (133, 138), (133, 141)])
+    deco(cv, 128, 105, 'T')
+    deco(cv, 128, 139, 'T')
 
 
 def guard_hall(cv):
-    """Columns 148-199: the first patrol, ledges to dodge it, then a low passage with two ceiling
-    traps and a speed charm before it."""
-    cv.carve(122, 148, 127, 175)        # a taller hall: room to jump between the ledges
-    cv.carve(124, 176, 127, 182)
-    cv.wall(135, 149, 137, 151)
-    patrol(cv, GROUND, 154, 178, [166])
+    """Columns 148-199: down into the hall of the first patrol, ledges to dodge it, then a low
+    passage with two ceiling traps."""
+    room(cv, 148, 175, 138, 121)
+    room(cv, 176, 183, 138, 123)
+    checkpoint(cv, 135, 145)
+    patrol(cv, 138, 154, 178, [166])
     platform(cv, 132, 155, 159)
     platform(cv, 132, 166, 170)
     platform(cv, 132, 176, 180)
-    put_all(cv, [(130, 156), (130, 158), (130, 167), (130, 169), (127 + 1, 163)])
+    put_all(cv, [(130, 156), (130, 158), (130, 167), (130, 169), (128, 163)])
     put_all(cv, [(133, 150)])
+    item(cv, 130, 157, '8')
     item(cv, 136, 181, '8')
-    cv.wall(128, 184, 133, 199)
-    crusher(cv, GROUND, 187)
-    crusher(cv, GROUND, 194)
+    room(cv, 184, 195, 138, 133)
+    room(cv, 196, 199, 138, 128)        # headroom for the step up to the lightning gate
+    crusher(cv, 138, 187)
+    crusher(cv, 138, 194)
     put_all(cv, [(136, 185), (136, 191), (136, 198)])
     hang(cv, 121, 152, 'A')
-    deco(cv, 125, 162, 'E')
+    deco(cv, 123, 161, 'E')
     hang(cv, 123, 181, 'A')
 
 
 def lightning_gate(cv):
-    """Columns 200-245: a lightning trap across a corridor, then a run of fire traps."""
-    cv.wall(128, 200, 131, 214)
-    lightning(cv, GROUND, 207)
-    put_all(cv, [(136, 203), (136, 211)])
-    fires(cv, GROUND, [219, 220, 226, 227, 233, 234])
-    put_all(cv, [(136, 216), (136, 223), (136, 230), (136, 237)])
-    put_all(cv, [(133, 219), (133, 226), (133, 233)])
-    checkpoint(cv, GROUND, 241)
-    stand(cv, GROUND, 216, 'W')
-    deco(cv, 130, 236, 'Q')
+    """Columns 200-214: a step up into a corridor under a lightning trap."""
+    room(cv, 200, 214, 136, 129)
+    lightning(cv, 136, 207)
+    put_all(cv, [(134, 203), (134, 211)])
+
+
+def fire_stair(cv):
+    """Columns 215-261: fire traps on a stair of three floors going down to the tower."""
+    room(cv, 215, 227, 136, 125)
+    room(cv, 228, 240, 138, 126)
+    room(cv, 241, 261, 139, 126)
+    checkpoint(cv, 136, 215)
+    fires(cv, 136, [221, 222])
+    fires(cv, 138, [233, 234])
+    fires(cv, 139, [247, 248])
+    put_all(cv, [(134, 218), (134, 225), (136, 230), (136, 237), (137, 244), (137, 251), (137, 256)])
+    put_all(cv, [(131, 221), (133, 233), (134, 247)])
+    stand(cv, 139, 252, 'W')
 
 
 TOWER_STEPS = [  # (row, first column, last column), climbed from the bottom
-    (135, 276, 281), (132, 286, 291), (129, 276, 281), (126, 266, 271), (123, 276, 281),
-    (120, 266, 271), (117, 276, 281), (114, 286, 291), (111, 276, 281), (108, 266, 271),
-    (105, 276, 281), (102, 286, 291),
+    (136, 275, 281), (133, 285, 291), (130, 277, 280), (127, 267, 272), (124, 276, 279),
+    (121, 284, 289), (118, 275, 280), (115, 267, 272), (112, 276, 281), (109, 284, 289),
+    (106, 275, 279),
 ]
+LANDING = 103  # the floor of the tower's landing and of the gallery's east end
 
 
 def tower(cv):
-    """Columns 262-298: a tall tower climbed ledge by ledge to the second key; a balcony on its
-    left side opens into the upper gallery."""
-    cv.carve(96, 262, 137, 298)
-    cv.wall(118, 262, 118, 264)         # the balcony where the gallery meets the tower
+    """Columns 262-298: a tower climbed ledge by ledge from floor row 139 to its landing, where
+    the second key lies, a checkpoint stands and the upper gallery begins."""
+    cv.carve(91, 262, 138, 298)
+    cv.wall(LANDING, 262, LANDING + 1, 271)  # the landing, a slab jutting from the west wall
     for row, c0, c1 in TOWER_STEPS:
         platform(cv, row, c0, c1)
-    item(cv, 136, 268, '9')
-    for row, c0, c1 in TOWER_STEPS[:-1:2]:
+    checkpoint(cv, LANDING, 267)
+    for row, c0, c1 in TOWER_STEPS[1:-1:3]:
         put_all(cv, [(row - 2, c0 + 2)])
-    item(cv, 107, 268, 'o')
-    item(cv, 100, 289, '+')
-    put_all(cv, [(100, 287), (100, 291)])
-    deco(cv, 97, 266, 'M')
-    deco(cv, 126, 293, 'Q')
-    deco(cv, 110, 293, 'Q')
-    hang(cv, 127, 250, 'V')
+    item(cv, 112, 269, 'o')
+    item(cv, LANDING - 2, 264, '+')
+    put_all(cv, [(104, 278)])
+    deco(cv, 95, 263, 'E')
+    deco(cv, 128, 293, 'Q')
+    deco(cv, 110, 294, 'T')
+    deco(cv, 96, 290, 'Q')
 
+
+# --- the upper gallery, walked west ---------------------------------------------------------
 
 def gallery_east(cv):
-    """Columns 215-261 of the gallery: two pairs of fire traps on the way back west."""
-    fires(cv, GALLERY, [248, 249, 239, 240])
-    put_all(cv, [(116, 257), (116, 253), (116, 244), (116, 235), (116, 231)])
-    put_all(cv, [(113, 248), (113, 239)])
-    hang(cv, 106, 252, 'V')
-    stand(cv, GALLERY, 222, 'W')
+    """Columns 214-261: the gallery leaves the landing over two pairs of fire traps, steps down
+    and crosses a first, plain pit."""
+    room(cv, 236, 261, LANDING, 92)
+    fires(cv, LANDING, [253, 252, 246, 245])
+    put_all(cv, [(101, 256), (101, 249), (101, 242), (101, 238)])
+    room(cv, 222, 235, 106, 94)
+    deadly_pit(cv, 226, 230, 94, 108)
+    put_all(cv, arc(106, 224, 232))
+    room(cv, 200, 221, 108, 96)
+    put_all(cv, line(106, 210, 218, 4))
+    stand(cv, 108, 212, 'Z')
 
 
-def stepping_stones(cv):
-    """Columns 165-214: two wide pits crossed by one stone each, a speed charm before them."""
-    item(cv, 116, 213, '8')
-    pit(cv, 200, 208, GALLERY, stones=(204,))
-    pit(cv, 178, 187, GALLERY, stones=(183,))
-    put_all(cv, [(114, 202), (113, 204), (114, 206)])
-    put_all(cv, [(114, 180), (113, 183), (114, 185)])
-    put_all(cv, line(116, 189, 197, 4))
-    put_all(cv, line(116, 168, 174, 3))
-    checkpoint(cv, GALLERY, 162)
-    stand(cv, GALLERY, 190, 'Z')
+STONE = (192, 193)  # the stepping stone, two cells wide, in a pit of columns 186..199
 
 
-def loft_and_saws(cv):
-    """Columns 100-161: two saws on the floor, ledges up through the ceiling to a loft with the
-    third key."""
-    item(cv, 116, 157, '7')
-    saw(cv, GALLERY, 145)
-    saw(cv, GALLERY, 132)
-    put_all(cv, [(114, 144), (114, 146), (114, 131), (114, 133)])
-    put_all(cv, [(116, 151), (116, 138), (116, 127)])
-    cv.carve(97, 90, 106, 113)          # the loft, open above the gallery
-    cv.wall(116, 117, 117, 120)
-    platform(cv, 113, 110, 113)
-    platform(cv, 110, 103, 106)
-    platform(cv, 107, 90, 101)          # the loft floor
-    item(cv, 105, 92, '+')
-    item(cv, 105, 96, '9')
-    put_all(cv, [(105, 94), (105, 98), (114, 118), (111, 111), (108, 104)])
-    stand(cv, 107, 93, 'W')
+def stepping_stone(cv):
+    """Columns 165-199: the test: a pit fourteen cells wide with a two-cell stone in its middle,
+    too wide to clear in one jump; the last checkpoint stands just before it."""
+    checkpoint(cv, 108, 203)
+    deadly_pit(cv, 186, 199, 96, 110)
+    for c in STONE:
+        cv.put(110, c, ROCK)            # the stone stands on a pier, not on deadly ground
+        cv.put(109, c, ROCK)
+        cv.put(108, c, 'h')
+    put_all(cv, [(104, 197), (103, 195), (103, 190), (104, 188)])
+    put_all(cv, [(105, 193)])
+    room(cv, 165, 185, 108, 96)
+    put_all(cv, line(106, 168, 182, 3))
 
 
-def gallery_west(cv):
-    """Columns 40-99: fire traps, a shelf with the last extra life, an arcade on the wall."""
-    fires(cv, GALLERY, [90, 91, 70, 71, 72])
-    put_all(cv, [(116, 95), (116, 86), (116, 66), (116, 62), (113, 90), (113, 71)])
-    cv.wall(116, 84, 117, 86)
-    platform(cv, 113, 76, 79)
-    item(cv, 112, 77, 'o')
-    put_all(cv, [(114, 85), (111, 78)])
-    item(cv, 116, 55, '9')
-    put_all(cv, line(116, 42, 50, 4))
-    for c in (44, 53):
-        deco(cv, 108, c, 'A')
-        deco(cv, 108, c + 1, 'M')
+def saw_gallery(cv):
+    """Columns 102-164: a step down, two saws on the floor, and the block and ledges that climb
+    through the ceiling towards the loft."""
+    room(cv, 102, 164, 111, 99)
+    item(cv, 109, 158, '7')
+    saw(cv, 111, 146)
+    saw(cv, 111, 133)
+    put_all(cv, [(107, 145), (107, 147), (107, 132), (107, 134)])
+    cv.wall(109, 117, 110, 120)
+    platform(cv, 106, 110, 113)
+    platform(cv, 103, 103, 106)
+    put_all(cv, [(107, 118), (104, 111), (101, 104)])
+    hang(cv, 99, 150, 'A')
+    hang(cv, 99, 138, 'V')
+
+
+def loft(cv):
+    """Columns 44-113, rows 88-100: the loft, open above the saw gallery, with the third key; its
+    west end runs past fire traps and over a block with an extra life on it."""
+    room(cv, 92, 113, 100, 87)          # open over the saw gallery where its floor stops
+    cv.wall(100, 92, 102, 101)          # the loft floor's east end, over the gallery's wall
+    room(cv, 44, 91, 100, 88)
+    item(cv, 98, 96, '+')
+    item(cv, 98, 99, '9')
+    put_all(cv, [(98, 94), (96, 98)])
+    fires(cv, 100, [87, 86, 71, 70, 60])
+    put_all(cv, [(98, 90), (95, 86), (98, 83), (95, 70), (98, 74), (98, 66), (95, 60), (98, 57)])
+    cv.wall(97, 77, 99, 81)            # a block to climb over, an extra life on it
+    item(cv, 95, 79, 'o')
+    put_all(cv, [(94, 77), (94, 81)])
+    deco(cv, 90, 64, 'E')
+
+
+STAIR = [(40, 43, 103), (36, 39, 106), (32, 35, 109), (28, 31, 112), (24, 27, 115)]
 
 
 def door_hall(cv):
-    """Columns 2-39: the exit door, right above the entrance."""
-    door(cv, GALLERY, 14)
-    put_all(cv, line(116, 20, 36, 4))
-    stand(cv, GALLERY, 3, 'W')
-    deco(cv, 112, 22, 'Q')
-    deco(cv, 112, 30, 'Q')
+    """Columns 2-43: a stair of five steps down from the loft to the exit door, above the
+    entrance."""
+    for c0, c1, floor in STAIR:
+        room(cv, c0, c1, floor, 88)
+    room(cv, 2, 23, 118, 104)
+    door(cv, 118, 9)
+    for c0, c1, floor in STAIR[1:]:
+        put_all(cv, [(floor - 2, (c0 + c1) // 2)])
+    item(cv, 101, 41, '9')
+    put_all(cv, line(116, 13, 21, 4))
+    item(cv, 115, 19, '9')
+    stand(cv, 118, 2, 'W')
+    deco(cv, 108, 16, 'Q')
+
+
+def dressing(cv):
+    """Torches and banners, spaced by each room's own measure."""
+    for floor, ceiling, c0, c1, every, first in (
+            (141, 127, 2, 16, 7, 6), (136, 125, 26, 34, 9, 0), (138, 126, 42, 60, 8, 3),
+            (138, 127, 79, 85, 5, 0), (138, 121, 148, 183, 9, 1), (136, 125, 215, 227, 7, 2),
+            (138, 126, 228, 240, 6, 1), (139, 126, 241, 261, 10, 0),
+            (LANDING, 92, 236, 261, 7, 1), (106, 94, 222, 235, 13, 0), (108, 96, 165, 221, 11, 2),
+            (111, 99, 102, 164, 9, 4), (100, 88, 44, 91, 13, 3), (118, 104, 2, 23, 8, 4)):
+        ornament(cv, floor, ceiling, c0, c1, every, first)
