@@ -1,15 +1,28 @@
 """Level 3, the Sunken Spire: the hardest and most vertical; it starts at the top and winds
 down through five halls joined by four descents.
 
+The level's one idea is the switchback descent: a shaft of floors, each open at one end only,
+the openings alternating, so that the way down is walked floor by floor and every trap on a
+floor has to be passed. The first shaft teaches it gently (three wide floors, one trap at a
+time with room to stand between, plain ground under every opening); the well tests it (five
+floors, a body high under each other, fire on four and a ceiling trap over the second), and the
+crypt stairs and the west shaft repeat it on the way to the vault. Under every opening of the
+lower descents a step lets the way be climbed back, so no key is ever left behind for good.
+Nothing deadly lies where a drop through an opening lands.
+
+Timed traps stand where they are walked through, mostly in passages just a body high, one at a
+time with room to stand and watch between them; checkpoints stand at the start of each hall.
+
 Route: the battlements (floor row 15) run east past fire on steps, three ceiling traps, a
-lightning gate, a saw and a small pit; a shaft of ledges (lightning at the tips) drops to the
-barracks (floor row 42), which run east past a guard among fire traps, lightning and a low
-passage of ceiling traps; the first key lies on a ledge above the guard. A well of narrow
-ledges with fire and a ceiling trap leads down to the chapel (floor row 69), run west through
-a fire gauntlet, two lightning gates, a pit and two ceiling traps; the second key sits at the
-top of a loft of ledges. Ledges zig-zag down past a saw to the crypt (floor row 96), run west
-past another saw, two guards, lightning and a ceiling trap, into the west shaft: up for the
-third key, down to the vault (floor row 123) and its exit door at the east end.
+lightning gate, a saw and a small pit; the first shaft winds down to the barracks (floor row
+42), which run east past a guard, with the first key on a ledge above it, past lightning and
+two low passages of fire and ceiling traps; the well winds down to the chapel (floor row 69),
+run west over a dais, through low passages of fire and lightning, over a pit, under two
+ceiling traps and over a second dais; the second key sits at the top of a loft of ledges. The
+crypt stairs wind down to the crypt (floor row 96), run west over broken slabs (the crypt's
+guards walk the crawlspace under them), through a low passage with lightning and a ceiling trap,
+into the west shaft: up for the third key, then floor by floor down to the vault (floor row
+123), past ceiling traps, over a terrace and a saw to the exit door at the east end.
 """
 
 from canvas import Canvas
@@ -29,11 +42,11 @@ def build():
     well(cv)
     chapel(cv)
     loft(cv)
-    saw_stairs(cv)
+    crypt_stairs(cv)
     crypt(cv)
     west_shaft(cv)
     vault(cv)
-    for floor, ceiling, c0, c1 in ((TOP, 4, 2, 150), (BARRACKS, 31, 151, 271), (CHAPEL, 58, 110, 297),
+    for floor, ceiling, c0, c1 in ((TOP, 4, 2, 150), (BARRACKS, 31, 151, 271), (CHAPEL, 58, 110, 271),
                                    (CRYPT, 85, 29, 135), (VAULT, 112, 2, 200)):
         dress(cv, floor, ceiling, c0, c1)
     return cv
@@ -47,7 +60,7 @@ def carve_spaces(cv):
     cv.carve(32, 272, 68, 297)          # well
     hall(cv, 110, 297, 58, CHAPEL)
     cv.carve(45, 145, 58, 165)          # loft
-    cv.carve(69, 108, 95, 135)          # saw stairs
+    cv.carve(69, 108, 95, 135)          # crypt stairs
     hall(cv, 29, 135, 85, CRYPT)
     cv.carve(70, 2, 122, 28)            # west shaft
     hall(cv, 2, 200, 112, VAULT)
@@ -56,6 +69,28 @@ def carve_spaces(cv):
 def ledges(cv, spots, tile='h'):
     for row, c0, c1 in spots:
         platform(cv, row, c0, c1, tile)
+
+
+def switchback(cv, c0, c1, floors, bottom, opening=3, step=4):
+    """Floors across a shaft from column c0 to c1, each open at one end: (row, 'east' or 'west'),
+    the side of its opening; `bottom` is the floor row under the last one. An opening is
+    `opening` columns of free fall next to the floor's edge and, by the wall, `step` columns where
+    a step rises from the floor below to two rows under the opening (none when step is 0): the
+    way down is walked floor by floor, and climbed back the same way. Returns (row, first, last)
+    of each floor's solid run."""
+    rows = [r for r, _ in floors] + [bottom]
+    runs = []
+    for i, (row, side) in enumerate(floors):
+        width = opening + step
+        if side == 'east':
+            first, last, s0, s1 = c0, c1 - width, c1 - step + 1, c1
+        else:
+            first, last, s0, s1 = c0 + width, c1, c0, c0 + step - 1
+        cv.wall(row, first, row, last)
+        if step and rows[i + 1] - row > 3:
+            cv.wall(row + 2, s0, rows[i + 1] - 1, s1)
+        runs.append((row, first, last))
+    return runs
 
 
 def lintel_lightning(cv, ceiling, floor, c):
@@ -95,94 +130,90 @@ def battlements(cv):
     deco(cv, 6, 130, 'Q')
 
 
-FIRST_SHAFT = [  # (row, first column, last column), from the top down
-    (18, 151, 157), (21, 161, 166), (24, 151, 156), (27, 161, 166), (30, 151, 157),
-    (33, 161, 166), (36, 151, 156),
-]
-
-
 def first_shaft(cv):
-    """Columns 151-172: ledges down to the barracks, left and right three rows apart; two
-    lightning traps hang from ledge tips over the gap the body falls through."""
-    ledges(cv, FIRST_SHAFT)
-    cv.wall(39, 161, 41, 166)           # the last step stands on the barracks floor
-    for row in (18, 30):
-        cv.put(row + 1, 157, '1')
-    fires(cv, 21, [164])
-    fires(cv, 33, [163])
-    fires(cv, 30, [152])
-    for row, c0, c1 in FIRST_SHAFT:
-        put_all(cv, [(row - 2, c0 + 2 if c0 > 155 else c0 + 3)])
-    item(cv, 34, 153, 'o')
+    """Columns 151-172: three wide floors wind down to the barracks, open at alternate ends;
+    a lightning bolt hangs from the underside of the first two floors across the floor below,
+    and fire burns on the first and the third. Under every opening the floor below is plain."""
+    runs = switchback(cv, 151, 172, [(18, 'east'), (25, 'west'), (32, 'east')], BARRACKS, 4, 0)
+    cv.put(19, 160, '1')                # under the first floor, across the second
+    cv.put(26, 163, '1')                # under the second, across the third
+    fires(cv, 18, [160])
+    fires(cv, 32, [156])
+    for row, c0, c1 in runs:
+        put_all(cv, [(row - 2, c) for c in range(c0 + 3, c1 - 1, 5) if cv.at(row - 2, c) == '.'])
+    # Below the last floor, beside the landing: a nook with an extra life.
+    item(cv, 41, 155, 'o')
+    put_all(cv, [(41, 159), (41, 163)])
     hang(cv, 4, 164, 'A')
 
 
 def barracks(cv):
-    """Floor row 42, columns 151-271, walked east: a guard among fire, the first key above it,
-    lightning and a low passage of two ceiling traps."""
+    """Floor row 42, columns 151-271, walked east: a guard, the first key above it, lightning,
+    then fire and two ceiling traps in passages just a body high. The guard's walk is clear of
+    fire."""
     checkpoint(cv, BARRACKS, 176)
     item(cv, 41, 182, '7')
     patrol(cv, BARRACKS, 188, 210, [199])
-    fires(cv, BARRACKS, [193, 205])
     put_all(cv, [(40, 186), (38, 196), (38, 202)])
     cv.wall(39, 213, 41, 215)
     platform(cv, 36, 203, 207)
     item(cv, 35, 205, '+')
-    put_all(cv, [(37, 214), (34, 203)])
+    put_all(cv, [(37, 214), (33, 205)])
     lintel_lightning(cv, 31, BARRACKS, 220)
-    fires(cv, BARRACKS, [224])
-    cv.wall(32, 228, 37, 250)
+    # Two passages just a body high: fire and ceiling traps are walked through, one at a time,
+    # with room to stand between them.
+    cv.wall(32, 226, 38, 250)
+    cv.wall(32, 254, 38, 270)
     for c in (233, 243):
         crusher(cv, BARRACKS, c)
-    fires(cv, BARRACKS, [238, 256, 264])
-    put_all(cv, [(40, 231), (40, 239), (40, 248), (40, 260), (40, 268)])
+    fires(cv, BARRACKS, [229, 238, 258, 265])
+    put_all(cv, [(40, 231), (40, 239), (40, 248), (40, 261), (40, 268)])
     stand(cv, BARRACKS, 178, 'W')
-    deco(cv, 32, 252, 'B')
-
-
-WELL = [
-    (45, 272, 274), (48, 279, 281), (51, 286, 288), (54, 293, 295), (57, 286, 288),
-    (60, 279, 281), (63, 272, 274),
-]
+    deco(cv, 32, 190, 'B')
 
 
 def well(cv):
-    """Columns 272-297: narrow ledges down to the chapel, with fire in the middle of three of
-    them and a ceiling trap under one that strikes the ledge below."""
-    ledges(cv, WELL, '#')
-    cv.wall(66, 279, 68, 281)
-    fires(cv, 51, [287])
-    fires(cv, 57, [287])
-    fires(cv, 63, [273])
-    cv.put(52, 286, '3')
-    for row, c0, c1 in WELL:
-        put_all(cv, [(row - 2, c1)])
-    deco(cv, 34, 290, 'Q')
+    """Columns 272-297: five floors wind down to the chapel, open at alternate ends, with fire
+    on every floor but the second, over which a ceiling trap hangs from the first."""
+    runs = switchback(cv, 272, 297, [(44, 'east'), (49, 'west'), (54, 'east'), (59, 'west'), (64, 'east')], CHAPEL)
+    crusher(cv, 49, 283)                # hangs from the first floor's underside
+    fires(cv, 44, [278, 285])
+    fires(cv, 54, [281, 287])
+    fires(cv, 59, [286])
+    fires(cv, 64, [283])
+    for row, c0, c1 in runs:
+        put_all(cv, [(row - 2, c) for c in (c0 + 2, c1 - 2) if cv.at(row - 1, c) == '.'])
+    deco(cv, 33, 290, 'Q')
 
 
 def chapel(cv):
-    """Floor row 69, columns 110-297, walked west: fire on steps and between, two lightning
-    gates, a pit, two ceiling traps."""
+    """Floor row 69, columns 110-297, walked west: a dais, a fire gauntlet and two lightning
+    bolts in passages just a body high, a pit, two ceiling traps, a second dais."""
     checkpoint(cv, CHAPEL, 268)
     item(cv, 68, 262, '8')
-    for c0, c1, top, fire in ((254, 256, 67, 255), (240, 242, 66, 241)):
-        cv.wall(top, c0, CHAPEL - 1, c1)
-        fires(cv, top, [fire])
-        put_all(cv, [(top - 3, c0 + 1)])
-    fires(cv, CHAPEL, [250, 246, 236, 232])
-    put_all(cv, [(67, 252), (67, 244), (67, 234), (67, 228)])
+    # A dais, then the fire gauntlet in a passage just a body high, room to stand between fires.
+    cv.wall(67, 254, 68, 257)
+    cv.wall(59, 230, 65, 250)
+    fires(cv, CHAPEL, [247, 242, 237, 232])
+    put_all(cv, [(66, 255), (67, 259), (67, 244), (67, 239), (67, 234), (67, 228)])
+    # Two lightning bolts from slots in the roof of a passage just a body high.
+    cv.wall(59, 207, 65, 226)
     for c in (222, 212):
-        lintel_lightning(cv, 58, CHAPEL, c)
+        cv.carve(64, c, 65, c)
+        lightning(cv, CHAPEL, c)
     put_all(cv, [(67, 217), (67, 207)])
     pit(cv, 198, 201, CHAPEL)
     put_all(cv, arc(CHAPEL, 196, 203))
-    cv.wall(59, 178, 64, 194)
+    cv.wall(59, 178, 65, 194)
     for c in (182, 189):
         crusher(cv, CHAPEL, c)
     put_all(cv, [(67, 186), (67, 193), (67, 176)])
-    fires(cv, CHAPEL, [172, 138])
-    put_all(cv, [(67, 142), (67, 135), (67, 168)])
-    stand(cv, CHAPEL, 243, 'W')
+    # A dais to climb and step down from before the loft.
+    cv.wall(67, 168, 68, 174)
+    put_all(cv, [(65, 171)])
+    fires(cv, CHAPEL, [141])
+    put_all(cv, [(67, 144), (67, 138)])
+    stand(cv, CHAPEL, 259, 'W')
     deco(cv, 59, 150, 'E')
 
 
@@ -201,37 +232,37 @@ def loft(cv):
     deco(cv, 46, 157, 'Q')
 
 
-SAW_LEDGES = [  # from the top down: right, left, far left, left, right, left, far left
-    (72, 129, 134), (75, 119, 124), (78, 109, 114), (81, 119, 124), (84, 129, 134),
-    (87, 119, 124), (90, 109, 114),
-]
-
-
-def saw_stairs(cv):
-    """Columns 108-135 under the chapel's west end: ledges zig-zag down to the crypt; a saw
-    waits on the first one crossed, fire on two more."""
-    ledges(cv, SAW_LEDGES)
-    cv.wall(93, 119, 95, 124)
-    saw(cv, 75, 121)
-    fires(cv, 81, [122])
-    fires(cv, 87, [121])
-    for row, c0, c1 in SAW_LEDGES:
-        put_all(cv, [(row - 2, c0 + 1 if c0 < 115 else c1 - 1)])
-    put_all(cv, [(71, 121)])
+def crypt_stairs(cv):
+    """Columns 108-135 under the chapel's west end: five floors wind down to the crypt, open at
+    alternate ends, with fire on the lower four. A pillar closes the stairs off from the crypt
+    above head height, so that the last floor is left only by its opening."""
+    runs = switchback(cv, 108, 135, [(72, 'west'), (77, 'east'), (82, 'west'), (87, 'east'), (92, 'west')], CRYPT)
+    cv.wall(86, 107, 90, 107)
+    fires(cv, 77, [118, 124])
+    fires(cv, 82, [122])
+    fires(cv, 87, [119])
+    fires(cv, 92, [124])
+    for row, c0, c1 in runs:
+        put_all(cv, [(row - 2, (c0 + c1) // 2 + 3)])
 
 
 def crypt(cv):
-    """Floor row 96, columns 29-135, walked west: a saw, two guards between fire, lightning, a
-    ceiling trap in a low passage."""
+    """Floor row 96, columns 29-135, walked west. Its guards walk a crawlspace under the floor
+    (rows 97-98, columns 58-94), seen through three broken slabs to be jumped; then lightning
+    and a ceiling trap in a low passage."""
     checkpoint(cv, CRYPT, 105)
     item(cv, 95, 114, '7')
-    patrol(cv, CRYPT, 60, 92, [70, 82])
-    fires(cv, CRYPT, [66, 87, 55])
-    put_all(cv, [(94, 97), (92, 76), (92, 64), (94, 58)])
-    lintel_lightning(cv, 85, CRYPT, 50)
+    cv.carve(97, 58, 98, 94)
+    patrol(cv, CRYPT + 3, 58, 94, [70, 82])
+    for c in (86, 74, 62):
+        cv.carve(CRYPT, c, CRYPT, c + 2)
+    put_all(cv, [(92, 87), (92, 75), (92, 63)])
     saw(cv, CRYPT, 100)
-    put_all(cv, [(92, 99), (92, 101)])
-    cv.wall(86, 33, 91, 45)
+    put_all(cv, [(92, 99), (92, 101), (94, 58)])
+    # A passage just a body high: a lightning bolt from a slot in its roof, then a ceiling trap.
+    cv.wall(86, 33, 92, 56)
+    cv.carve(91, 50, 92, 50)
+    lightning(cv, CRYPT, 50)
     crusher(cv, CRYPT, 38)
     put_all(cv, [(94, 47), (94, 42), (94, 35)])
     stand(cv, CRYPT, 103, 'W')
@@ -239,31 +270,41 @@ def crypt(cv):
 
 
 UP_LEDGES = [(93, 20, 25), (90, 10, 15), (87, 20, 25), (84, 10, 15), (81, 20, 25), (78, 10, 15), (75, 20, 25)]
-DOWN_LEDGES = [(99, 20, 28), (102, 10, 15), (105, 20, 28), (108, 10, 15), (111, 20, 28), (114, 10, 15),
-               (117, 20, 28)]
 
 
 def west_shaft(cv):
-    """Columns 2-28: ledges up to the third key and down to the vault."""
+    """Columns 2-28: ledges up to the third key from a landing at the crypt's level, then floors
+    open at alternate ends down to the vault."""
+    runs = switchback(cv, 2, 28, [(CRYPT, 'west'), (101, 'east'), (106, 'west'), (111, 'east'), (115, 'west'),
+                                  (119, 'east')], VAULT)
     ledges(cv, UP_LEDGES)
-    ledges(cv, DOWN_LEDGES, '#')
-    cv.wall(120, 10, 122, 15)
     fires(cv, 84, [12])
+    fires(cv, 101, [14])
+    fires(cv, 106, [17])
+    fires(cv, 111, [12])
     item(cv, 73, 22, '+')
-    for row, c0, c1 in UP_LEDGES[1::2] + DOWN_LEDGES[::2]:
+    for row, c0, c1 in UP_LEDGES[1::2]:
         put_all(cv, [(row - 2, c0 + 2)])
+    for row, c0, c1 in runs[1:]:
+        put_all(cv, [(row - 2, (c0 + c1) // 2 + 3)])
     deco(cv, 71, 3, 'M')
 
 
 def vault(cv):
-    """Floor row 123, columns 2-200, walked east: ceiling traps and fire before the door."""
+    """Floor row 123, columns 2-200, walked east: two ceiling traps in a passage just a body
+    high, fire, a terrace to climb with fire on it, a plinth, a saw and fire before the door."""
     checkpoint(cv, VAULT, 35)
     item(cv, 122, 40, '8')
-    cv.wall(113, 58, 118, 80)
+    cv.wall(113, 58, 119, 80)
     for c in (64, 73):
         crusher(cv, VAULT, c)
-    fires(cv, VAULT, [90, 91, 110, 111, 130, 170])
-    put_all(cv, line(121, 45, 55, 5) + [(121, 68), (121, 77)] + line(121, 95, 105, 5) + line(121, 116, 128, 4))
+    fires(cv, VAULT, [90, 91])
+    cv.wall(120, 100, 122, 136)         # the terrace, three rows up
+    fires(cv, 120, [110, 111, 130])
+    saw(cv, VAULT, 160)
+    fires(cv, VAULT, [170])
+    put_all(cv, line(121, 45, 55, 5) + [(121, 68), (121, 77), (121, 95)] + line(118, 104, 134, 10)
+            + [(121, 139)])
     item(cv, 118, 150, 'o')
     cv.wall(120, 148, 122, 152)
     put_all(cv, line(121, 160, 168, 4) + line(121, 173, 185, 3) + [(119, 147), (119, 153)])
