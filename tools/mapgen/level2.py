@@ -1,24 +1,47 @@
-"""Level 2, the Drowned Keep: timing over deadly ground, ceiling traps, fire and two guards.
+"""Level 2, the Drowned Keep: every fire in the keep burns to one beat.
 
-Route: from the start hall (floor row 73, top left) a shaft of ledges leads down to the patrol
-hall (floor row 97) where two guards walk between turn markers; a hole in its floor drops into
-the cellar below, where the first key lies beyond four pits. Past the checkpoint the great pit
-opens: twelve stepping stones over deadly ground, with ceiling traps and lightning hanging over
-the jumps. Across it a four-storey tower is climbed by alternating shafts, each storey a run of
-fire, ceiling traps or lightning; the second key waits in the side room of its top storey. The
-upper gallery (floor row 49) leads west: a corridor of ceiling traps, seven pits, saws, a tall
-chamber of ledges with the third key, and the exit door above the start.
+The level teaches one idea and then tests it: a fire trap flares for a moment on a steady beat,
+and all of them flare together, so a player who stands beside one, watches it die down and walks
+through can do the same anywhere. Every fire stands under a low arch with just room to walk, so
+it is passed that way and no other. The start hall shows it three times on open floor with room
+to stand between the fires, and a fourth waits at the head of the zigzag; afterwards fire always
+has room to stand on either side, and the fire gallery in the west tests the beat in earnest:
+six fires in a row, too many to run through in one breath. Other traps keep their distance from
+the fire, so no two cycles drift against each other where there is nowhere to wait.
+
+Route: from the start hall (floor row 73, top left) a zigzag of ledges leads down to the patrol
+hall (floor row 97); a hole in its floor drops into the cellar, crossed on a grating to the
+first key. Back up, a step and a high walk with a checkpoint carry the way over the guards, and
+the patrol hall's own checkpoint stands before the great pit: stepping stones over deadly
+ground, with ceiling traps and lightning hanging over some of the gaps. Past it the tower's base
+hall holds four fires, and four storeys are climbed by shafts at alternate ends, one or two
+traps a storey; the second key waits in the side room of the top storey. The upper gallery
+(floor row 49) leads west past the last checkpoint: a low corridor of ceiling traps, seven pits,
+a tall chamber of ledges with the third key, the fire gallery, and a step up to the exit door
+above the start.
 """
 
 from canvas import Canvas
-from parts import (arc, checkpoint, crusher, deco, door, dress, fires, hall, hang, item, lightning, line, pit,
-                   platform, put_all, saw, stand)
+from parts import (checkpoint, crusher, deco, door, dress, fires, hall, hang, item, lightning, line, pit, platform,
+                   put_all, saw, stand)
 
 ROWS, WIDTH = 144, 303
+
+
+def arched_fires(cv, floor, ceiling, cols, half=3):
+    """Fire traps each under a low arch seven columns long, hung from the ceiling: under it there
+    is just room to walk, so fire is passed the one way the level teaches, by waiting beside it
+    for the flame to die down and walking through."""
+    for c in cols:
+        cv.wall(ceiling + 1, c - half, floor - 4, c + half)
+    fires(cv, floor, cols)
+
+
 START_FLOOR = 73
 PATROL = 97    # the patrol hall, the great pit's stones and the tower's base storey
 CELLAR = 109
 GALLERY = 49
+DOOR_FLOOR = 47  # the door hall stands two rows above the gallery
 
 # The patrol hall as the level was first drawn: rows 93..100, columns 92..139.
 PATROL_HALL = """
@@ -32,7 +55,10 @@ aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaai....h......h
 ...................................maaaaaaaaaaaa
 """
 
-STONES = list(range(132, 210, 7))     # 132, 139, ..., 209: single blocks over the great pit
+# The stones over the great pit: the first two are single blocks, the rest three blocks wide
+# with five-column gaps, so every landing leaves room for a whole body.
+FIRST_STONES = (132, 139)
+STONES = list(range(146, 211, 8))     # 146, 154, ..., 210: the left block of each stone
 
 
 def build():
@@ -49,78 +75,98 @@ def build():
     key_chamber(cv)
     west_gallery(cv)
     door_hall(cv)
-    for floor, ceiling, c0, c1 in ((START_FLOOR, 60, 2, 40), (PATROL, 88, 56, 91), (CELLAR, 97, 70, 91),
+    for floor, ceiling, c0, c1 in ((START_FLOOR, 60, 2, 40), (PATROL, 88, 56, 81), (CELLAR, 97, 70, 91),
                                    (GALLERY, 37, 2, 249)) + tuple((f, f - 12, 250, 297) for f in STOREYS):
         dress(cv, floor, ceiling, c0, c1)
     return cv
 
 
 def start_hall(cv):
-    """Columns 2-47: the start, a first pair of fire traps, the way into the shaft."""
+    """Columns 2-40: the start and three lone fire traps, ten columns apart, with room to stand
+    and watch each one; behind the start, by the hearth, three charms."""
     hall(cv, 2, 40, 60, START_FLOOR)
-    fires(cv, START_FLOOR, [22, 23])
-    put_all(cv, line(71, 12, 18, 3) + line(71, 28, 36, 8))
-    put_all(cv, [(68, 22)])
+    arched_fires(cv, START_FLOOR, 60, [16, 26, 36])
+    put_all(cv, [(71, 12), (71, 21), (71, 31)])
+    item(cv, 72, 2, '8')
+    item(cv, 72, 3, '9')
+    item(cv, 72, 4, '9')
     stand(cv, START_FLOOR, 4, 'W')
-    deco(cv, 66, 14, 'Q')
     deco(cv, 66, 30, 'Q')
-    hang(cv, 60, 25, 'V')
+    hang(cv, 60, 21, 'V')
 
 
 def shaft(cv):
-    """Columns 41-58: ledges down from the start hall to the patrol hall, alternately left and
-    right three rows apart, so the way is open in both directions."""
+    """Columns 41-58: a zigzag of ledges six rows apart down to the patrol hall. Each ledge
+    covers the opening of the one above, so the way down walks every ledge, off alternate ends;
+    the third carries a fire with room before it."""
     cv.carve(61, 41, 96, 58)
-    for row in (73, 79, 85, 91):
-        platform(cv, row, 41, 47, '#')
-    for row in (76, 82, 88):
-        platform(cv, row, 52, 58, '#')
-    cv.wall(94, 52, 96, 55)             # the last step stands on the hall floor
-    fires(cv, 85, [44])
-    put_all(cv, [(77, 44), (80, 55), (89, 43), (92, 53)])
+    platform(cv, 73, 41, 52, '#')       # the start hall's floor runs on to the first drop,
+    arched_fires(cv, START_FLOOR, 60, [46])  # past a fourth fire
+    platform(cv, 79, 47, 58, '#')
+    platform(cv, 85, 41, 52, '#')
+    platform(cv, 91, 47, 58, '#')
+    cv.wall(80, 47, 81, 51)             # an arch under the ledge above
+    fires(cv, 85, [49])
+    put_all(cv, [(71, 44), (71, 48), (71, 52), (77, 50), (83, 44), (89, 54), (95, 44)])
     hang(cv, 60, 49, 'A')
 
 
 def patrol_hall(cv):
-    """Columns 56-127, floor row 97: the guards' hall; a hole in the floor leads to the cellar."""
+    """Columns 56-127, floor row 97: the guards' hall. A hole in the floor leads to the cellar;
+    past two fires a step and a high walk (floor row 92, under the hall's ceiling) carry the way
+    over most of the guards' beat: from it the player watches them walk beneath, drops behind
+    them and runs on to the checkpoint at the great pit. (Under the high walk there is no room to
+    jump a guard; the way back west jumps them in the open east end, then runs through.)"""
     hall(cv, 56, 127, 88, PATROL)
+    platform(cv, 91, 56, 58, '#')       # the zigzag's last ledge reaches the shaft's east wall,
+    cv.wall(89, 59, 90, 59)             # which closes its end: it is left by its west end
     cv.carve(97, 59, 97, 65)
-    put_all(cv, line(95, 70, 88, 6))
-    fires(cv, PATROL, [76])
-    stand(cv, PATROL, 69, 'W')
-    stand(cv, PATROL, 83, 'X')
+    arched_fires(cv, PATROL, 88, [74])
+    put_all(cv, [(95, 66), (95, 74)])
+    cv.carve(85, 82, 88, 93)            # headroom over the climb and the ends of the high walk,
+    cv.carve(85, 100, 88, 104)          # with the hall's ceiling left low over its checkpoint
+    cv.wall(94, 84, 96, 87)             # the step
+    platform(cv, 92, 91, 104, "#")      # the high walk: wait there for the guards to pass beneath
+    checkpoint(cv, 92, 96)
+    put_all(cv, [(91, 92), (91, 102)])
 
 
 def cellar(cv):
-    """Columns 59-126 under the patrol hall, floor row 109: steps down, four pits, the first key."""
+    """Columns 59-126 under the patrol hall, floor row 109: steps down to the flooded undercroft,
+    crossed on a grating whose slots (two columns, narrower than a body) show the deadly water
+    below, and the first key on a low dais at the far end. A dead end walked twice, so it asks
+    for nothing but the walk."""
     cv.carve(98, 59, 108, 126)
     cv.wall(100, 59, 108, 61)           # steps down from under the hole
     cv.wall(103, 62, 108, 65)
     cv.wall(106, 66, 108, 69)
-    for c0 in (79, 90, 101, 111):
-        pit(cv, c0, c0 + 4, CELLAR)
-        put_all(cv, arc(CELLAR, c0 - 1, c0 + 5)[1:-1])
-    fires(cv, CELLAR, [86, 97, 108])
-    item(cv, 107, 123, '+')
-    item(cv, 107, 120, 'o')
+    for c0 in range(72, 113, 4):
+        pit(cv, c0, c0 + 1, CELLAR)
+    cv.wall(107, 121, 108, 126)         # the dais
+    item(cv, 105, 124, '+')
+    item(cv, 108, 117, 'o')
+    arched_fires(cv, CELLAR, 97, [86])
+    put_all(cv, [(106, c) for c in range(76, 117, 10)] + [(104, c) for c in range(81, 92, 10)])
     put_all(cv, [(101, 63), (104, 67)])
-    deco(cv, 103, 83, 'Q')
-    deco(cv, 103, 105, 'Q')
+    deco(cv, 102, 78, 'Q')
+    deco(cv, 102, 108, 'Q')
 
 
 def great_pit(cv):
     """Columns 128-215: stepping stones over deadly ground; ceiling traps and lightning hang over
-    some of the jumps, so each leap is timed."""
+    some of the gaps, so each leap is timed."""
     cv.carve(88, 128, 98, 215)
     cv.fill(99, 128, 99, 215, 'n')
-    for c in STONES:
+    for c in FIRST_STONES:
         cv.put(PATROL, c, 'h')
-    for c in (156, 170, 184, 198):
+    for c in STONES:
+        platform(cv, PATROL, c, min(c + 2, 212))
+    for c in (150, 158, 166, 182, 198):  # over the gaps
         cv.put(88, c, '3')
-    for c in (142, 191):
+    for c in (174, 191, 207):           # over gaps between the wide stones
         cv.put(88, c, '1')
-    put_all(cv, [(95, c) for c in STONES[2::2]])
-    put_all(cv, [(91, 150), (91, 177), (91, 205)])
+    put_all(cv, [(95, c + 1) for c in STONES[::2]])
+    put_all(cv, [(91, 161), (91, 177), (91, 205)])
     item(cv, 91, 163, 'o')
     for c in range(147, 203, 9):        # the patrol hall's arcade carries on over the pit
         deco(cv, 94, c, 'A')
@@ -131,20 +177,40 @@ STOREYS = (97, 85, 73, 61, 49)
 
 
 def tower(cv):
-    """Columns 216-297: the base storey past the pit, then four storeys climbed by shafts at
+    """Columns 216-297: the base hall past the pit, then four storeys climbed by shafts at
     alternate ends (right, left, right, left)."""
     hall(cv, 216, 297, 85, PATROL)
     for floor in STOREYS[1:]:
         hall(cv, 250, 297, floor - 12, floor)
-    checkpoint(cv, PATROL, 222)
-    item(cv, 96, 240, '9')
-    put_all(cv, line(95, 228, 236, 4) + line(95, 246, 270, 12))
+    base_hall(cv)
     for lower, upper, right in ((97, 85, True), (85, 73, False), (73, 61, True), (61, 49, False)):
         shaft_ledges(cv, lower, upper, right)
     storey_85(cv)
     storey_73(cv)
     storey_61(cv)
     storey_49(cv)
+
+
+def hanging_crusher(cv, floor, c):
+    """A ceiling trap in a low arch eight columns long, hung from a ceiling eleven rows above
+    the floor: under the arch there is just room to walk, so nobody jumps into the trap."""
+    cv.wall(floor - 11, c - 3, floor - 4, c + 4)
+    crusher(cv, floor, c)
+
+
+def hanging_lightning(cv, floor, c):
+    """A lightning trap in a low arch seven columns long: the bolt's shaft rises above it, the
+    arch leaves just room to walk beside it."""
+    cv.wall(floor - 11, c - 3, floor - 4, c + 3)
+    cv.carve(floor - 6, c, floor - 4, c)
+    lightning(cv, floor, c)
+
+
+def base_hall(cv):
+    """The tower's base, walked left to right: four fires under low arches, sixteen columns
+    apart, with room to stand between them."""
+    arched_fires(cv, PATROL, 85, [224, 240, 256, 272])
+    put_all(cv, [(95, 228), (95, 236), (95, 244), (95, 252), (95, 260), (95, 268)])
 
 
 def shaft_ledges(cv, lower, upper, right):
@@ -160,70 +226,64 @@ def shaft_ledges(cv, lower, upper, right):
 
 
 def storey_85(cv):
-    """Walked right to left: fire and two ceiling traps hanging from lintels."""
-    for c in (278, 270):
-        cv.wall(74, c, 79, c + 1)
-        crusher(cv, 85, c)
-    fires(cv, 85, [284, 272, 260])
-    put_all(cv, [(83, 281), (83, 269), (83, 263)])
-    deco(cv, 75, 283, 'Q')
+    """Walked right to left: a fire, then a ceiling trap, each under its arch."""
+    hanging_crusher(cv, 85, 270)
+    arched_fires(cv, 85, 73, [280])
+    put_all(cv, [(83, 276), (83, 267), (83, 258)])
+    deco(cv, 75, 286, 'Q')
 
 
 def storey_73(cv):
-    """Walked left to right: two lightning traps on lintels and fire between them."""
-    for c in (267, 277):
-        cv.wall(62, c, 65, c)
-        lightning(cv, 73, c)
-    fires(cv, 73, [262, 275, 287])
-    put_all(cv, [(71, 272), (71, 282)])
+    """Walked left to right: a lightning trap, then a fire, each under its arch."""
+    hanging_lightning(cv, 73, 268)
+    arched_fires(cv, 73, 61, [276])
+    put_all(cv, [(71, 272), (71, 280)])
     deco(cv, 63, 258, 'Q')
 
 
 def storey_61(cv):
-    """Walked right to left: an extra life on a step, then fire and two ceiling traps."""
-    cv.wall(58, 281, 60, 283)
-    item(cv, 57, 282, 'o')
-    for c in (274, 264):
-        cv.wall(50, c, 55, c + 1)
-        crusher(cv, 61, c)
-    fires(cv, 61, [278, 269])
-    put_all(cv, [(59, 271), (59, 261)])
+    """Walked right to left: an extra life where the shaft comes up, then a fire and a ceiling
+    trap, each under its arch."""
+    item(cv, 60, 285, 'o')
+    hanging_crusher(cv, 61, 270)
+    arched_fires(cv, 61, 49, [280])
+    put_all(cv, [(59, 277), (59, 259)])
     stand(cv, 61, 285, 'X')
 
 
 def storey_49(cv):
-    """The top storey: a side room east of the shaft with the second key behind two fire traps."""
-    fires(cv, GALLERY, [270, 282])
+    """The top storey: a side room east of the shaft with the second key behind three fires."""
+    arched_fires(cv, GALLERY, 37, [268, 278, 288])
     item(cv, 47, 294, '+')
-    put_all(cv, [(47, 266), (47, 276), (47, 288)])
-    stand(cv, GALLERY, 273, 'W')
+    put_all(cv, [(47, 271), (47, 281), (47, 290)])
 
 
 def crusher_corridor(cv):
-    """Columns 215-248 of the upper gallery: a low corridor with four ceiling traps; a shield
+    """Columns 214-248 of the upper gallery: a low corridor with five ceiling traps; a shield
     charm and the last checkpoint before it."""
     hall(cv, 2, 249, 37, GALLERY)
     checkpoint(cv, GALLERY, 246)
     item(cv, 47, 244, '7')
     cv.wall(38, 214, 44, 242)
-    for c in (238, 231, 224, 217):
+    for c in (240, 234, 228, 222, 216):
         crusher(cv, GALLERY, c)
-    put_all(cv, [(47, 235), (47, 228), (47, 221)])
+    put_all(cv, [(47, 237), (47, 231), (47, 225)])
 
 
 def pit_run(cv):
-    """Columns 143-213: seven pits of deadly ground with fire on some of the ground between."""
-    item(cv, 47, 212, '8')
-    for c0 in range(203, 142, -10):
+    """Columns 144-213: seven pits of deadly ground, two with a saw at the bottom, and no fire
+    among them: the hops are the test here, right after the checkpoint."""
+    for c0 in range(204, 143, -10):
         pit(cv, c0, c0 + 5, GALLERY)
         put_all(cv, [(44, c0 + 2)])
-    fires(cv, GALLERY, [200, 180, 160])
-    put_all(cv, [(47, 190), (47, 170), (47, 150)])
+        if c0 in (184, 164):            # a saw at the bottom of two of the pits
+            cv.put(GALLERY + 2, c0 + 2, '#')
+            saw(cv, GALLERY + 2, c0 + 2)
+    put_all(cv, [(47, 150), (47, 170), (47, 190), (47, 200)])
 
 
 def key_chamber(cv):
-    """Columns 112-132: a tall chamber of ledges rising to the third key; saws on the floor
-    either side of it."""
+    """Columns 112-132: a tall chamber of ledges rising to the third key."""
     cv.carve(28, 112, 37, 132)
     cv.wall(46, 118, 48, 121)
     platform(cv, 43, 125, 129)
@@ -231,29 +291,25 @@ def key_chamber(cv):
     platform(cv, 37, 125, 129)
     platform(cv, 34, 114, 120)
     item(cv, 32, 116, '+')
-    item(cv, 47, 114, '9')
     put_all(cv, [(41, 127), (38, 117), (35, 127), (32, 119)])
-    saw(cv, GALLERY, 137)
-    saw(cv, GALLERY, 105)
     put_all(cv, [(45, 136), (45, 138), (45, 104), (45, 106)])
     deco(cv, 29, 121, 'M')
 
 
 def west_gallery(cv):
-    """Columns 40-100: fire in pairs and a shelf with an extra life."""
-    fires(cv, GALLERY, [94, 93, 80, 79, 66, 65])
-    cv.wall(46, 56, 48, 58)
-    platform(cv, 43, 48, 52)
-    item(cv, 42, 50, 'o')
-    put_all(cv, [(47, 98), (47, 86), (47, 72), (41, 49), (41, 51)])
-    for c in (70, 84):
-        deco(cv, 39, c, 'A')
-        deco(cv, 39, c + 1, 'M')
+    """Columns 40-104: the fire gallery, six fires eight columns apart under low arches (they
+    flare together, so the run needs a pause between them), and a shelf with an extra life."""
+    arched_fires(cv, GALLERY, 37, [98, 90, 82, 74, 66, 58])
+    cv.wall(46, 49, 48, 51)
+    platform(cv, 43, 41, 45)
+    item(cv, 42, 43, 'o')
+    put_all(cv, [(47, 94), (47, 86), (47, 78), (41, 42), (41, 44)])
 
 
 def door_hall(cv):
-    """Columns 2-39: the exit door, above the start hall."""
-    door(cv, GALLERY, 12)
-    put_all(cv, line(47, 20, 36, 8))
-    stand(cv, GALLERY, 3, 'W')
-    deco(cv, 43, 22, 'Q')
+    """Columns 2-38: the exit door, above the start hall, on a floor two rows up; three fires."""
+    cv.wall(DOOR_FLOOR, 2, GALLERY - 1, 38)
+    door(cv, DOOR_FLOOR, 12)
+    arched_fires(cv, DOOR_FLOOR, 37, [16, 24, 32])
+    put_all(cv, line(45, 20, 36, 8))
+    stand(cv, DOOR_FLOOR, 3, 'W')

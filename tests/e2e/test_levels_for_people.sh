@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Every level is forgiving for a person, in every window size a player's screen is likely to have:
+# levelcheck --human plays each level's committed route for that size and fails when the route
+# does not finish, or when a crossing allows fewer than ten frames (167 ms). Traps run only near
+# the view, so each size has its route: 1920x1080 on the test's own screen, 1280x720 and
+# 2560x1440 on screens of their own.
+source "$(dirname "$0")/lib.sh"
+
+levelcheck="$build/levelcheck"
+[[ -x "$levelcheck" ]] || fail "no levelcheck in $build"
+
+# A private X server of the given size; prints its display.
+screen_of() {
+  local size=$1 file="$work/display-$1"
+  exec 4>"$file"
+  Xvfb -displayfd 4 -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb-$size.log" 2>&1 &
+  echo $! >>"$work/servers"
+  exec 4>&-
+  poll 30 test -s "$file" || fail "Xvfb did not start at $size: $(cat "$work/xvfb-$size.log")"
+  echo ":$(head -n1 "$file")"
+}
+stop_servers() { [[ -f "$work/servers" ]] && xargs -r kill <"$work/servers" 2>/dev/null || true; }
+trap 'stop_servers; finish' EXIT
+
+declare -A displays=([1920x1080]="$DISPLAY")
+for size in 1280x720 2560x1440; do displays[$size]=$(screen_of "$size"); done
+
+# Two checks at a time: each is one thread, and the machine may have only two cores.
+checks=()
+running() {
+  local n=0 pid
+  for pid in "${checks[@]}"; do kill -0 "$pid" 2>/dev/null && n=$((n + 1)); done
+  echo "$n"
+}
+for size in 1920x1080 1280x720 2560x1440; do
+  for level in 1 2 3; do
+    while (($(running) >= 2)); do sleep 0.2; done
+    (cd "$build" && DISPLAY=${displays[$size]} "$levelcheck" --human "$level" >"$work/human-$level-$size.txt" 2>&1
+     echo $? >"$work/human-$level-$size.status") &
+    checks+=($!)
+  done
+done
+for pid in "${checks[@]}"; do wait "$pid" || true; done
+
+failed=0
+for size in 1920x1080 1280x720 2560x1440; do
+  for level in 1 2 3; do
+    out="$work/human-$level-$size.txt"
+    status=$(cat "$work/human-$level-$size.status" 2>/dev/null || echo none)
+    summary=$(grep -E '^crossings:|does not complete|cannot read' "$out" | tail -n1 || true)
+    echo "levels: level $level at $size: ${summary:-no summary}"
+    if [[ "$status" != 0 ]]; then
+      failed=1
+      grep -E 'too tight|does not complete|cannot read' "$out" >&2 || tail -n 5 "$out" >&2
+    fi
+  done
+done
+((failed == 0)) || fail "a level asks a person for less than ten frames somewhere, or its route does not finish"
+echo "levels: ok"
