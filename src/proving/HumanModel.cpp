@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr float frame60 = 16667;
 constexpr Actions jumpBit = 1u << Action::Jump, leftBit = 1u << Action::Left, rightBit = 1u << Action::Right;
 
 // The kinds of deadly thing, as bits of the danger map, with the names the report gives them.
@@ -50,11 +49,11 @@ sf::Vector2i feetCell(const sf::FloatRect& body) {
     return {cellOf(body.left + body.width / 2), cellOf(body.top + body.height - 1)};
 }
 
-int scaled(int frames60, float frameTime) {
-    return std::max(1, static_cast<int>(std::lround(static_cast<double>(frames60) * frame60 / frameTime)));
-}
-
 }  // namespace
+
+int HumanModel::requiredFrames(float frameTime) {
+    return static_cast<int>(std::ceil(requiredMs / (static_cast<double>(frameTime) / 1000) - 0.01));
+}
 
 const Crossing* HumanReport::tightest() const {
     const Crossing* best = nullptr;
@@ -67,9 +66,9 @@ HumanModel::HumanModel(Level& modelled, float frameMicroseconds)
     : level(modelled),
       frameTime(frameMicroseconds),
       start(LevelSnapshot::take(modelled)),
-      maxWait(scaled(maxWait60, frameMicroseconds)),
-      maxShift(scaled(maxShift60, frameMicroseconds)),
-      pressFrames(scaled(pressFrames60, frameMicroseconds)) {
+      maxWait(framesLike60(maxWait60, frameMicroseconds)),
+      maxShift(framesLike60(maxShift60, frameMicroseconds)),
+      pressFrames(framesLike60(pressFrames60, frameMicroseconds)) {
     findDanger();
 }
 
@@ -369,7 +368,7 @@ void HumanModel::measure(Crossing& crossing) {
     if (bestLength == 0) return;
     // A person goes at the first moment that looks as good as the best one, not at the best one.
     if (crossing.startWindow != Crossing::unlimited) {
-        const int enough = std::min(bestLength, scaled(requiredFrames60, frameTime));
+        const int enough = std::min(bestLength, framesLike60(requiredFrames60, frameTime));
         for (int k = 0, run = 0; k <= maxWait; ++k) {
             run = works[static_cast<std::size_t>(k)] ? run + 1 : 0;
             if (run == enough) {

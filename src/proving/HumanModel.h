@@ -59,6 +59,8 @@ public:
     // A required crossing must allow a player at least this long (ten frames at 60 fps).
     static constexpr int requiredFrames60 = 10;
     static constexpr double requiredMs = requiredFrames60 * 1000.0 / 60;
+    // The same in frames of a frame time (microseconds): 10 at 60 fps, 5 at 30.
+    static int requiredFrames(float frameTime);
 
     Level& level;
     float frameTime;

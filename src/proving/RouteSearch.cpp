@@ -264,7 +264,9 @@ private:
 RouteSearch::RouteSearch(Level& searched, const RouteGrid& routeGrid, float frameMicroseconds)
     : level(searched), grid(routeGrid), frameTime(frameMicroseconds) {}
 
-int RouteSearch::framesLike60(int n) const {
+int RouteSearch::framesLike60(int n) const { return ::framesLike60(n, frameTime); }
+
+int framesLike60(int n, float frameTime) {
     return std::max(1, static_cast<int>(std::lround(static_cast<double>(n) * frame60 / frameTime)));
 }
 

@@ -58,5 +58,8 @@ public:
     int framesLike60(int n) const;
 };
 
+// Frames of this frame time (microseconds) that last as long as n frames at 60 fps (at least one).
+int framesLike60(int n, float frameTime);
+
 // The body's bottom rests on a solid cell (onGround itself alternates while standing still).
 bool standsOnFloor(const Level& level);

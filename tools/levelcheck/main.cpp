@@ -155,7 +155,7 @@ std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map);
 void printExtras(const Options& o, const TileMap& map, const Script& route, const std::vector<ItemReach>& items,
                  float frameTime) {
     int measured = 0, tight = 0;
-    const int required = static_cast<int>(std::ceil(HumanModel::requiredMs / (frameTime / 1000) - 0.01));
+    const int required = HumanModel::requiredFrames(frameTime);
     for (const ItemReach& item : items) {
         if (item.detour.empty()) continue;
         Script walk;
@@ -212,7 +212,7 @@ int checkHuman(const Options& o) {
         return 1;
     }
     const double msPerFrame = static_cast<double>(replay->frameTime) / 1000;
-    const int required = static_cast<int>(std::ceil(HumanModel::requiredMs / msPerFrame - 0.01));
+    const int required = HumanModel::requiredFrames(replay->frameTime);
     std::printf("level %d at %d fps in a %ux%u window, the human model on %s (%.1f s, %ld frames simulated)\n", number,
                 o.fps, window.getSize().x, window.getSize().y, replayPath(number, o.fps).c_str(), secondsSince(clock),
                 report.framesSimulated);
