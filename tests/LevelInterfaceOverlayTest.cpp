@@ -48,7 +48,11 @@ protected:
     }
 };
 
-TEST_F(LevelInterfaceOverlayTest, PausePlatesLightUnderTheMouse) {
+// The pause menu opens with Continue focused; the mouse moved onto a plate takes the focus there.
+TEST_F(LevelInterfaceOverlayTest, PausePlatesLightUnderTheFocus) {
+    const sf::Image opened = drawn([&] { ui.drawPauseMenu(); });
+    for (int i = 2; i <= 4; ++i)
+        expectPlate(opened, {760, 510.f + 180 * (i - 2), 400, 90}, {2, 1.5f}, i == 2 ? highlight : sf::Color::White);
     input.mouse = {960, 700};  // on "Restart"
     const sf::Image image = drawn([&] { ui.drawPauseMenu(); });
     uitest::save(image, "pause");
@@ -60,7 +64,8 @@ TEST_F(LevelInterfaceOverlayTest, PausePlatesLightUnderTheMouse) {
     expectRedText(image, ui.pauseTexts[1]);
 }
 
-TEST_F(LevelInterfaceOverlayTest, DeathPlateLightsOnlyWhileTheMouseIsOverIt) {
+// The death screen's one button always has the focus, wherever the mouse is.
+TEST_F(LevelInterfaceOverlayTest, DeathPlateIsAlwaysLit) {
     level.player.lives = 3;
     input.mouse = {960, 785};
     const sf::Image over = drawn([&] { ui.drawDeath(level.player); });
@@ -78,7 +83,7 @@ TEST_F(LevelInterfaceOverlayTest, DeathPlateLightsOnlyWhileTheMouseIsOverIt) {
 
     input.mouse = {960, 900};
     const sf::Image away = drawn([&] { ui.drawDeath(level.player); });
-    expectPlate(away, {760, 740, 400, 90}, {2, 1.5f}, sf::Color::White);
+    expectPlate(away, {760, 740, 400, 90}, {2, 1.5f}, highlight);
 }
 
 TEST_F(LevelInterfaceOverlayTest, CompletionLightsEarnedStarsFromTheLeft) {
@@ -90,7 +95,8 @@ TEST_F(LevelInterfaceOverlayTest, CompletionLightsEarnedStarsFromTheLeft) {
         int stars;
         bool lit[3];
     } cases[] = {{1, {true, false, false}}, {3, {true, true, true}}, {0, {false, false, false}}};
-    input.mouse = {960, 756};  // on "Restart"
+    drawn([&] { ui.drawCompletion(1); });
+    input.mouse = {960, 756};  // moved onto "Restart"
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stars);
         const sf::Image image = drawn([&] { ui.drawCompletion(c.stars); });

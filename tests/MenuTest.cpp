@@ -471,7 +471,8 @@ TEST_F(MenuTest, MainScreenTintsOnlyTheHoveredPlate) {
 
 TEST_F(MenuTest, OptionsScreenDrawsBarBoxesAndPlates) {
     menu.screen = MenuScreen::Options;
-    input.mouse = {256, 1005};  // over Reset Settings
+    drawn();
+    input.mouse = {256, 1005};  // moved over Reset Settings
     const sf::Image image = drawn();
     image.saveToFile("/tmp/menu-options.png");
     const int y = static_cast<int>(1080 / 3.857);
@@ -488,6 +489,8 @@ TEST_F(MenuTest, OptionsScreenDrawsBarBoxesAndPlates) {
 TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
     menu.screen = MenuScreen::Levels;
     setBestStars(2, 0, 0);  // level 1 has two stars, level 2 is open with none, level 3 is locked
+    const sf::Image opened = drawn();
+    input.mouse = {960, 1005};  // onto "Main menu": no level lit
     const sf::Image image = drawn();
     image.saveToFile("/tmp/menu-levels.png");
     const auto brightness = [&](unsigned x, unsigned y) {
@@ -505,8 +508,11 @@ TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
         input.mouse = mouse;
         return drawn().getPixel(x, 460);
     };
-    EXPECT_LT(pixelUnder({200, 460}, 110).r, image.getPixel(110, 460).r);  // an open level lights up
-    EXPECT_EQ(pixelUnder({800, 460}, 710), image.getPixel(710, 460));      // a locked one never does
+    // The screen opens with level 1 focused; the mouse moved onto level 2 lights it instead.
+    EXPECT_LT(opened.getPixel(110, 460).r, image.getPixel(110, 460).r);
+    EXPECT_LT(pixelUnder({500, 460}, 410).r, image.getPixel(410, 460).r);
+    EXPECT_EQ(pixelUnder({800, 460}, 710), image.getPixel(710, 460));  // a locked one never lights
+    EXPECT_LT(pixelUnder({800, 461}, 410).r, image.getPixel(410, 460).r) << "nor takes the focus";
 
     // Each button gets its own number, placed on the button's centre: drawing only the first
     // buttons leaves the one number text as the last of them set it.

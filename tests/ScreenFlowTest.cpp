@@ -3,6 +3,8 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,11 @@ protected:
 
     void SetUp() override { ASSERT_EQ(window.width, 1920.f); }
     void TearDown() override {
+        if (window.windowed) {  // the next test finds the full-screen window it expects
+            window.windowed = false;
+            window.createWindow();
+        }
+        displaySettings = DisplaySettings();
         inLevel = false;
         controlSettings = ControlSettings();
         volume = 10;
@@ -90,12 +97,23 @@ TEST_F(ScreenFlow, PauseContinueRestartAndMainMenu) {
     EXPECT_EQ(level().player.body, level().startRect);
 }
 
-TEST_F(ScreenFlow, EscapeOnTheMenuPausesTheLevelAboutToOpen) {
-    pressEscape();
-    EXPECT_FALSE(inLevel);
-    EXPECT_TRUE(game.levels[0].ui.paused);
+// Escape on a menu screen goes back one screen and never touches a level: it opens as it was left.
+TEST_F(ScreenFlow, EscapeOnTheMenuGoesBackAndLeavesTheLevelsAlone) {
+    const struct {
+        int from;
+        int to;
+    } cases[] = {{MenuScreen::Main, MenuScreen::Main},
+                 {MenuScreen::Options, MenuScreen::Main},
+                 {MenuScreen::Levels, MenuScreen::Main}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.from);
+        game.menu.screen = c.from;
+        pressEscape();
+        EXPECT_EQ(game.menu.screen, c.to);
+        EXPECT_FALSE(inLevel);
+    }
     enterLevel(0);
-    EXPECT_TRUE(level().ui.paused);
+    EXPECT_FALSE(level().ui.paused);
 }
 
 // The story panel hides the pause menu it is drawn over: its plates wait until the panel closes.
@@ -248,6 +266,216 @@ TEST_F(ScreenFlow, HoldingTheButtonOnTheVolumeBarReachesEverySound) {
     EXPECT_FLOAT_EQ(game.levels[2].themeSound.getVolume(), 50.f);
     EXPECT_FLOAT_EQ(game.levels[0].player.hitSound.getVolume(), 50.f);
     EXPECT_FLOAT_EQ(game.menu.musicSound.getVolume(), 50.f);
+}
+
+// --- the keyboard alone
+
+sf::Event keyPressShifted(sf::Keyboard::Key code) {
+    sf::Event event = keyPress(code);
+    event.key.shift = true;
+    return event;
+}
+
+// Keys typed from the title screen, and where they lead: the screen, and the focused item there.
+TEST_F(ScreenFlow, KeysMoveTheFocusInScreenOrderAndActivateIt) {
+    using K = sf::Keyboard;
+    const struct {
+        const char* what;
+        std::vector<sf::Event> keys;
+        int screen;
+        int focus;
+    } cases[] = {
+        {"the title starts on Play", {}, MenuScreen::Main, 0},
+        {"Down twice reaches Quit", {keyPress(K::Down), keyPress(K::Down)}, MenuScreen::Main, 2},
+        {"Down wraps round", {keyPress(K::Down), keyPress(K::Down), keyPress(K::Down)}, MenuScreen::Main, 0},
+        {"Up wraps the other way", {keyPress(K::Up)}, MenuScreen::Main, 2},
+        {"Tab and Shift+Tab", {keyPress(K::Tab), keyPress(K::Tab), keyPressShifted(K::Tab)}, MenuScreen::Main, 1},
+        {"Left and Right move nothing in a column", {keyPress(K::Right), keyPress(K::Left)}, MenuScreen::Main, 0},
+        {"Return on Play opens the levels at level 1", {keyPress(K::Return)}, MenuScreen::Levels, 0},
+        {"Space on Options opens the options", {keyPress(K::Down), keyPress(K::Space)}, MenuScreen::Options, 0},
+        {"locked levels are stepped over",
+         {keyPress(K::Return), keyPress(K::Right), keyPress(K::Down)},
+         MenuScreen::Levels,
+         3},
+        {"Escape goes back and starts on Play",
+         {keyPress(K::Down), keyPress(K::Return), keyPress(K::Escape)},
+         MenuScreen::Main,
+         0},
+        {"Return on Main menu goes back",
+         {keyPress(K::Return), keyPress(K::Down), keyPress(K::Return)},
+         MenuScreen::Main,
+         0},
+        {"the options' bottom row",
+         {keyPress(K::Down), keyPress(K::Return), keyPress(K::Up), keyPress(K::Left)},
+         MenuScreen::Options,
+         OptionsItem::Reset},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.menu.screen = MenuScreen::Main;
+        game.pass(16667.f);  // the menu is drawn: its focus starts anew
+        for (const sf::Event& key : c.keys) game.route(key);
+        EXPECT_EQ(game.menu.screen, c.screen);
+        EXPECT_EQ(game.menu.focus.index, c.focus);
+        EXPECT_FALSE(inLevel);
+        game.menu.screen = MenuScreen::Levels;  // another screen in between, so the next case starts afresh
+        game.pass(16667.f);
+    }
+}
+
+// The focus is the hover: the mouse moved onto a plate takes it, Return then activates that plate.
+TEST_F(ScreenFlow, TheMouseMovesTheFocusTheKeysActOnIt) {
+    game.pass(16667.f);
+    in.mouse = optionsButton;
+    game.pass(16667.f);
+    EXPECT_EQ(game.menu.focus.index, 1);
+    in.mouse = nowhere;  // off every plate: the focus stays
+    game.pass(16667.f);
+    game.route(keyPress(sf::Keyboard::Return));
+    EXPECT_EQ(game.menu.screen, MenuScreen::Options);
+}
+
+TEST_F(ScreenFlow, KeysSetTheVolumeAndRebindAKey) {
+    game.route(keyPress(sf::Keyboard::Down));
+    game.route(keyPress(sf::Keyboard::Return));
+    ASSERT_EQ(game.menu.screen, MenuScreen::Options);
+    testing::internal::CaptureStdout();
+    game.route(keyPress(sf::Keyboard::Right));
+    EXPECT_EQ(volume, 15);
+    EXPECT_FLOAT_EQ(game.levels[1].themeSound.getVolume(), 15.f) << "every sound follows the bar";
+    for (int i = 0; i < 5; ++i) game.route(keyPress(sf::Keyboard::Left));
+    EXPECT_EQ(volume, 0) << "the bar stops at its end";
+
+    // Down to the Left / secondary box, Return selects it, the next key (Return again) binds.
+    for (int i = 0; i < 4; ++i) game.route(keyPress(sf::Keyboard::Down));
+    game.route(keyPress(sf::Keyboard::Return));
+    EXPECT_TRUE(game.menu.waitingForKey);
+    EXPECT_EQ(game.menu.selectedRow, Action::Left);
+    EXPECT_EQ(game.menu.selectedColumn, Slot::Secondary);
+    game.route(keyPress(sf::Keyboard::Escape));  // taken by the box, not a way back
+    EXPECT_EQ(controlSettings.controls[Action::Left][Slot::Secondary], sf::Keyboard::Escape);
+    EXPECT_EQ(game.menu.screen, MenuScreen::Options);
+    game.route(keyPress(sf::Keyboard::Escape));
+    EXPECT_EQ(game.menu.screen, MenuScreen::Main);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "72717171717174747474583636");
+}
+
+// In a level: Escape pauses and continues; the overlays' buttons answer the keys as clicks.
+TEST_F(ScreenFlow, KeysDriveThePauseDeathAndCompletionScreens) {
+    using K = sf::Keyboard;
+    enterLevel(0);
+    level().ui.storyDone = true;
+    level().ui.storyTime = 0;
+    game.route(keyPress(K::Escape));
+    EXPECT_TRUE(level().ui.paused);
+    game.route(keyPress(K::Escape));
+    EXPECT_FALSE(level().ui.paused) << "Escape in the pause menu continues";
+    game.route(keyPress(K::Escape));
+    game.route(keyPress(K::Down));
+    game.route(keyPress(K::Return));
+    EXPECT_FALSE(level().ui.paused);
+    EXPECT_EQ(level().player.body, level().startRect) << "Restart";
+
+    level().player.dead = true;
+    level().player.keys = 1;
+    game.route(keyPress(K::Escape));
+    EXPECT_FALSE(level().ui.paused) << "no pause while dead";
+    game.route(keyPress(K::Return));
+    EXPECT_FALSE(level().player.dead);
+    EXPECT_EQ(level().player.lives, 4);
+
+    level().completed = true;
+    level().stars = 2;
+    game.route(keyPress(K::Right));
+    EXPECT_EQ(test::readFile("Saves/Level0.dat"), "") << "moving the focus saves nothing";
+    game.route(keyPress(K::Right));
+    game.route(keyPress(K::Return));
+    EXPECT_EQ(game.currentLevel, 1) << "Next level";
+    EXPECT_EQ(test::readFile("Saves/Level0.dat"), test::int32Bytes(2));
+
+    game.levels[1].ui.storyDone = true;
+    game.levels[1].ui.storyTime = 0;
+    game.route(keyPress(K::Escape));
+    game.route(keyPress(K::Up));
+    game.route(keyPress(K::Space));
+    EXPECT_FALSE(inLevel) << "Up from Continue wraps to Main menu";
+    EXPECT_EQ(game.menu.screen, MenuScreen::Main);
+}
+
+// Return, Space, the Jump keys and a click show the whole story, and the same again closes it.
+TEST_F(ScreenFlow, TheStoryIsSkippedInTwoSteps) {
+    const struct {
+        const char* what;
+        std::function<void()> skip;
+    } ways[] = {
+        {"Return", [&] { game.route(keyPress(sf::Keyboard::Return)); }},
+        {"Space", [&] { game.route(keyPress(sf::Keyboard::Space)); }},
+        {"W, the second Jump key", [&] { game.route(keyPress(sf::Keyboard::W)); }},
+        {"a click", [&] { click(nowhere); }},
+    };
+    enterLevel(0);
+    LevelInterface& ui = level().ui;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.what);
+        ui.storyTime = 100;
+        ui.storyDone = false;
+        ui.storyShown.clear();
+        ui.storyRevealed = 0;
+        ui.storyTyped = 0;
+        game.pass(16667.f);
+        ASSERT_TRUE(ui.storyShowing());
+        way.skip();
+        game.pass(16667.f);
+        EXPECT_EQ(ui.storyShown, ui.storyStrings[0]) << "the whole text at once";
+        EXPECT_TRUE(ui.storyShowing()) << "and it stays up";
+        way.skip();
+        game.pass(16667.f);
+        EXPECT_TRUE(ui.storyDone) << "closed";
+        EXPECT_FALSE(ui.paused);
+    }
+}
+
+// F11 opens a window of two thirds of the screen, every screen laid out for it; Alt+Return goes
+// back to full screen. The level, its camera and the menu stay as they were, and the choice is
+// remembered.
+TEST_F(ScreenFlow, F11AndAltReturnSwitchBetweenFullScreenAndAWindow) {
+    enterLevel(0);
+    level().ui.storyDone = true;
+    level().ui.storyTime = 0;
+    level().player.keys = 2;
+    game.pass(16667.f);
+    const float playerX = level().player.body.left;
+
+    game.route(keyPress(sf::Keyboard::F11));
+    ASSERT_TRUE(window.windowed);
+    EXPECT_EQ(window.getSize(), sf::Vector2u(1280, 720));
+    EXPECT_EQ(window.width, 1280.f);
+    EXPECT_EQ(displaySettings.windowed, 1);
+    EXPECT_FLOAT_EQ(level().ui.pauseTexts[0].getPosition().x, 640.f) << "the overlays follow the window";
+    EXPECT_FLOAT_EQ(game.levels[2].ui.storyTexts[2].getPosition().y, 360.f);
+    EXPECT_FLOAT_EQ(game.menu.titleText.getPosition().x, 640.f) << "and so does the menu";
+    EXPECT_TRUE(inLevel);
+    EXPECT_FALSE(level().ui.paused);
+    EXPECT_EQ(level().player.keys, 2);
+
+    game.pass(16667.f);
+    EXPECT_FLOAT_EQ(level().cameraX, level().player.body.left - 640.f) << "the camera centres the player";
+    EXPECT_NEAR(level().player.body.left, playerX, 1.f);
+    const sf::Image shot = test::grabWindow();
+    ASSERT_EQ(shot.getSize(), sf::Vector2u(1280, 720));
+    unsigned black = 0;
+    for (unsigned y = 0; y < 720; y += 8)
+        for (unsigned x = 0; x < 1280; x += 8) black += shot.getPixel(x, y) == sf::Color::Black;
+    EXPECT_LT(black, 160u * 90u / 10) << "the level fills the window";
+
+    sf::Event altReturn = keyPress(sf::Keyboard::Return);
+    altReturn.key.alt = true;
+    game.route(altReturn);
+    EXPECT_FALSE(window.windowed);
+    EXPECT_EQ(window.getSize(), sf::Vector2u(1920, 1080));
+    EXPECT_EQ(displaySettings.windowed, 0);
+    EXPECT_FLOAT_EQ(level().ui.pauseTexts[0].getPosition().x, 960.f);
+    EXPECT_FALSE(level().ui.paused) << "Alt+Return is no Return on the pause menu or the story";
 }
 
 TEST_F(ScreenFlow, ARightButtonPressWhileTheLeftIsHeldIsAClick) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -217,6 +218,41 @@ TEST_F(SettingsFiles, AFailedSaveNamesTheFileAndTheReasonAndKeepsWhatWasThere) {
         EXPECT_TRUE(c.untouched()) << c.name;
         EXPECT_FALSE(fs::is_regular_file("Saves/Volume.dat.tmp")) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Saves/Display.dat: the window and frame-rate choices, each read as 0 or 1 whatever the file holds.
+TEST_F(SettingsFiles, TheDisplayRecordReadsAsTwoChoices) {
+    const struct {
+        const char* what;
+        std::optional<std::string> bytes;
+        int windowed;
+        int matchDisplay;
+    } cases[] = {
+        {"no file", std::nullopt, 0, 0},
+        {"an empty file", "", 0, 0},
+        {"a window, matched", test::int32Bytes(1) + test::int32Bytes(1), 1, 1},
+        {"full screen, unlimited", test::int32Bytes(0) + test::int32Bytes(0), 0, 0},
+        {"planted values", test::int32Bytes(-7) + test::int32Bytes(123456), 1, 1},
+        {"a short file", test::int32Bytes(1), 1, 0},
+        {"a long file", test::int32Bytes(0) + test::int32Bytes(1) + "garbage", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove("Saves/Display.dat");
+        if (c.bytes) test::writeFile("Saves/Display.dat", *c.bytes);
+        const DisplaySettings loaded = loadDisplay();
+        EXPECT_EQ(loaded.windowed, c.windowed);
+        EXPECT_EQ(loaded.matchDisplay, c.matchDisplay);
+    }
+    const DisplaySettings kept = displaySettings;
+    displaySettings = DisplaySettings{1, 0};
+    saveDisplay();
+    displaySettings = kept;
+    EXPECT_EQ(test::readFile("Saves/Display.dat"), test::int32Bytes(1) + test::int32Bytes(0));
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ LevelInterface::LevelInterface()
       storyDone(false),
       paused(false) {
     setUpSounds();
+    layOut();
+}
+
+void LevelInterface::layOut() {
     setUpHudTexts();
     setUpHudSprites();
     setUpOverlaySprites();

@@ -5,8 +5,17 @@
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/System/Vector2.hpp>
 #include <string>
+#include <vector>
+
+#include "shell/Command.h"
+#include "shell/Focus.h"
 
 class Player;
+
+// The overlays whose buttons take the focus.
+namespace Overlay {
+enum : int { Pause = 0, Death = 1, Completion = 2 };
+}
 
 // What a level draws over its playfield: the HUD, the story panel, and the pause, death and
 // completion overlays with their buttons. Laid out once from the window size.
@@ -47,13 +56,21 @@ public:
     sf::Sound typingSound;
     bool storyDone;
     bool paused;
+    Focus focus;  // the focused button of the overlay shown, lit as the mouse's hover
 
     LevelInterface();
+    // Places everything again for the window's current size; counters, story and overlays keep
+    // their state.
+    void layOut();
 
     // HUD and story panel
     void update(float t);
     void drawHud(const Player& player);
     void drawStory(const Player& player);
+    // The story panel is up: typing, or its whole text lingering.
+    bool storyShowing() const { return !storyDone && storyTime > 0; }
+    // A player who does not wait: the first skip shows the whole story at once, the next closes it.
+    void skipStory(int index);
 
     // Overlays
     bool isHovered(sf::FloatRect bounds, int x, int y) const;
@@ -65,11 +82,21 @@ public:
     int completionMenuClick();
     void applyVolume();
 
+    // A key or pad command on an overlay: moves its focus, or, on Activate, plays the click and
+    // returns the focused button's code, the code a click on it gives (1 for the death button).
+    // Otherwise the overlay's no-button code: 5 pause, 0 death, 3 completion.
+    int focusCommand(int overlay, Command command);
+    // The overlay's buttons in screen order, where they are drawn.
+    std::vector<FocusItem> focusItems(int overlay);
+
 private:
     // Every button plate is moved and hit-tested by placePlate, so it is drawn where it is clicked.
     bool placePlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
     bool pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
-    void drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse, sf::Color normal);
+    void drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, bool lit, sf::Color normal);
+    // Shows an overlay's focus and lets a moved mouse take it.
+    void followFocus(int overlay);
+    int itemUnder(const std::vector<FocusItem>& items, sf::Vector2i mouse) const;
 
     sf::Vector2f pauseButtonCorner(int i) const;
     sf::Vector2f deathButtonCorner() const;

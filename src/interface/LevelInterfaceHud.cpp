@@ -118,3 +118,15 @@ void LevelInterface::typeNextCharacter(const std::string& story) {
     // The finished text stays up two more seconds.
     if (storyRevealed == length) storyTime = 2.0f;
 }
+
+void LevelInterface::skipStory(int index) {
+    const std::string& story = storyStrings[index];
+    const int length = static_cast<int>(story.size());
+    if (storyRevealed < length) {
+        storyShown = story;
+        storyRevealed = length;
+        storyTime = 2.0f;  // the whole text lingers as if it had been typed
+    } else {
+        storyTime = 0;  // the next HUD marks the story done
+    }
+}

@@ -17,6 +17,9 @@ constexpr int pauseMiss = lastPauseButton + 1;
 constexpr int completionButtons = 3;
 constexpr int completionMiss = completionButtons;
 constexpr int starCount = 3;
+// By overlay (pause, death, completion): the code of the first button, and the code of a miss.
+constexpr int firstCode[] = {firstPauseButton, 1, 0};
+constexpr int overlayMiss[] = {pauseMiss, 0, completionMiss};
 
 // The death screen names what its button will do: the last life restarts the level.
 struct DeathWords {
@@ -44,8 +47,45 @@ bool LevelInterface::pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vec
     return true;
 }
 
-void LevelInterface::drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse, sf::Color normal) {
-    buttonPlate::draw(plate, placePlate(plate, topLeft, mouse), normal);
+void LevelInterface::drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, bool lit, sf::Color normal) {
+    buttonPlate::place(plate, topLeft);
+    buttonPlate::draw(plate, lit, normal);
+}
+
+void LevelInterface::followFocus(int overlay) {
+    focus.show(overlay, 0);
+    const sf::Vector2i mouse = input::mousePosition();
+    focus.follow(mouse, itemUnder(focusItems(overlay), mouse));
+}
+
+int LevelInterface::itemUnder(const std::vector<FocusItem>& items, sf::Vector2i mouse) const {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (isHovered(items[i].bounds, mouse.x, mouse.y)) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<FocusItem> LevelInterface::focusItems(int overlay) {
+    std::vector<FocusItem> items;
+    if (overlay == Overlay::Pause)
+        for (int i = firstPauseButton; i <= lastPauseButton; ++i)
+            items.push_back({buttonPlate::place(menuButtonSprite, pauseButtonCorner(i)), i, true});
+    else if (overlay == Overlay::Death)
+        items.push_back({buttonPlate::place(menuButtonSprite, deathButtonCorner()), 0, true});
+    else
+        for (int i = 0; i < completionButtons; ++i)
+            items.push_back({buttonPlate::place(completionButtonSprite, completionButtonCorner(i)), 0, true});
+    return items;
+}
+
+int LevelInterface::focusCommand(int overlay, Command command) {
+    focus.show(overlay, 0);
+    const std::vector<FocusItem> items = focusItems(overlay);
+    if (command == Command::Previous || command == Command::Next) focus.step(items, command == Command::Next ? 1 : -1);
+    if (command == Command::Left || command == Command::Right)
+        focus.stepInRow(items, command == Command::Right ? 1 : -1);
+    if (command != Command::Activate) return overlayMiss[overlay];
+    buttonSound.play();
+    return focus.index + firstCode[overlay];
 }
 
 sf::Vector2f LevelInterface::pauseButtonCorner(int i) const {
@@ -72,9 +112,9 @@ sf::Vector2f LevelInterface::completionButtonCorner(int i) const {
 
 void LevelInterface::drawPauseMenu() {
     window.draw(backdropSprite);
-    const sf::Vector2i mouse = input::mousePosition();
+    followFocus(Overlay::Pause);
     for (int i = firstPauseButton; i <= lastPauseButton; ++i) {
-        drawPlate(menuButtonSprite, pauseButtonCorner(i), mouse, sf::Color::White);
+        drawPlate(menuButtonSprite, pauseButtonCorner(i), focus.index == i - firstPauseButton, sf::Color::White);
         window.draw(pauseTexts[i - 1]);
     }
     window.draw(pauseTexts[0]);
@@ -90,9 +130,9 @@ void LevelInterface::drawDeath(const Player& player) {
     const DeathWords& words = player.lives == 1 ? lastLifeWords : respawnWords;
     buttonPlate::label(deathTexts[1], words.button);
     buttonPlate::label(deathTexts[0], words.title);
-    const sf::Vector2i mouse = input::mousePosition();
+    followFocus(Overlay::Death);
     window.draw(deathTintSprite);
-    drawPlate(menuButtonSprite, deathButtonCorner(), mouse, sf::Color::White);
+    drawPlate(menuButtonSprite, deathButtonCorner(), true, sf::Color::White);  // the one button has the focus
     window.draw(deathTexts[1]);
     window.draw(deathTexts[0]);
 }
@@ -109,10 +149,10 @@ void LevelInterface::drawCompletion(int stars) {
         starSprite.setColor(i < stars ? sf::Color::White : dimStar);
         window.draw(starSprite);
     }
-    const sf::Vector2i mouse = input::mousePosition();
+    followFocus(Overlay::Completion);
     for (int i = 0; i < completionButtons; ++i) {
         completionButtonTexts[i].setPosition(completionButtonCentreX(i), H / 2 + H / 5);
-        drawPlate(completionButtonSprite, completionButtonCorner(i), mouse, completionPlateColour);
+        drawPlate(completionButtonSprite, completionButtonCorner(i), focus.index == i, completionPlateColour);
         window.draw(completionButtonTexts[i]);
     }
 }

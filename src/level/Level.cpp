@@ -4,7 +4,6 @@
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
-#include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
 #include <cmath>
 
@@ -39,9 +38,9 @@ Level::Level(TileMap levelMap, sf::Vector2f start, int index)
     : Scene(startRectFor(start)), player(this), enemies(), ui() {
     tileSetCoverage();  // read once, before the first frame
     backgroundIsOpaque();
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    cameraX = player.body.left - static_cast<float>(desktop.width / 2);
-    cameraY = player.body.top - static_cast<float>(desktop.height / 2) - 150;
+    const sf::Vector2u size = window.getSize();
+    cameraX = player.body.left - static_cast<float>(size.x / 2);
+    cameraY = player.body.top - static_cast<float>(size.y / 2) - 150;
     levelIndex = index;
     map = levelMap;
     pristineMap = levelMap;

@@ -3,28 +3,21 @@
 #include "shell/Globals.h"
 #include "shell/SaveFile.h"
 
-#include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
-
-namespace {
-
-// Stretches a sprite over the desktop; an image that failed to load (no size) is left alone.
-void coverDesktop(sf::Sprite& sprite) {
-    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
-    const sf::FloatRect bounds = sprite.getGlobalBounds();
-    if (bounds.width > 0 && bounds.height > 0)
-        sprite.setScale(static_cast<float>(desktop.width) / bounds.width,
-                        static_cast<float>(desktop.height) / bounds.height);
-    sprite.setPosition(0, 0);
-}
-
-}  // namespace
 
 Scene::Scene(sf::FloatRect startRect) : startRect(startRect) {
     backgroundSprite.setTexture(assets.textures[Tex::Background]);
-    coverDesktop(backgroundSprite);
+    fitBackground();
     themeSound.setBuffer(assets.soundBuffers[Snd::Theme]);
     themeSound.setVolume(static_cast<float>(volume));
+}
+
+// Stretches the background over the window; an image that failed to load (no size) is left alone.
+void Scene::fitBackground() {
+    const sf::FloatRect bounds = backgroundSprite.getLocalBounds();
+    if (bounds.width > 0 && bounds.height > 0)
+        backgroundSprite.setScale(window.width / bounds.width, window.height / bounds.height);
+    backgroundSprite.setPosition(0, 0);
 }
 
 std::string Scene::progressPath() const { return "Saves/Level" + std::to_string(levelIndex) + ".dat"; }

@@ -53,6 +53,9 @@ public:
     virtual void reset() = 0;
     virtual void draw() = 0;
 
+    // The background stretched over the window at its current size.
+    void fitBackground();
+
     // Saves/Level<index>.dat: the best star rating, 4 little-endian bytes.
     std::string progressPath() const;
     void loadProgress();

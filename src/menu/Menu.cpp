@@ -13,6 +13,7 @@ namespace {
 const sf::Color levelButtonTint(70, 0, 0, 255);
 const sf::Color levelButtonHoverTint(50, 0, 0, 255);
 const sf::Color keyBoxFill(192, 192, 192, 255);
+const sf::Color focusedBoxFill(100, 0, 0, 255);  // the plates' hover tint
 const sf::Color faintStar(0, 0, 0, 70);
 
 const char* const mainButtonStrings[3] = {"Play", "Options", "Quit"};
@@ -51,6 +52,10 @@ Menu::Menu()
       levelCount(3),
       screen(MenuScreen::Main) {
     setUpSounds();
+    layOut();
+}
+
+void Menu::layOut() {
     setUpBackdrop();
     setUpButtonSprite();
     setUpScreenTexts();
@@ -209,6 +214,9 @@ void Menu::update(Level* levels) {
     const sf::SoundSource::Status music = musicSound.getStatus();
     // The music does not loop: this restarts it once it ends and resumes it after a click paused it.
     if (music == sf::SoundSource::Stopped || music == sf::SoundSource::Paused) musicSound.play();
+    showFocus();
+    const sf::Vector2i mouse = input::mousePosition();
+    focus.follow(mouse, itemUnder(focusItems(levels), mouse));
     window.draw(backdropSprite);
     switch (screen) {
         case MenuScreen::Main:
@@ -226,23 +234,24 @@ void Menu::update(Level* levels) {
 }
 
 void Menu::drawMainScreen() {
-    const sf::Vector2i mouse = input::mousePosition();
     for (int k = 1; k <= 3; ++k) {
-        drawButton(mainButtonPoint(k), mouse);
+        drawButton(mainButtonPoint(k), focused(k - 1));
         window.draw(mainButtonTexts[k - 1]);
     }
     window.draw(titleText);
 }
 
 void Menu::drawOptionsScreen() {
-    const sf::Vector2i mouse = input::mousePosition();
     window.draw(optionsTitleText);
     window.draw(volumeText);
+    // The focused bar is framed: Left and Right then move its knob.
+    volumeBar.setOutlineColor(sf::Color::White);
+    volumeBar.setOutlineThickness(focused(OptionsItem::Volume) ? window.height / 360 : 0);
     window.draw(volumeBar);
     window.draw(volumeFill);
     window.draw(volumeKnob);
-    drawButton(mainMenuButtonPoint(), mouse);
-    drawButton(resetButtonPoint(), mouse);
+    drawButton(mainMenuButtonPoint(), focused(OptionsItem::MainMenu));
+    drawButton(resetButtonPoint(), focused(OptionsItem::Reset));
     window.draw(mainMenuText);
     window.draw(resetText);
     fillKeyCells();
@@ -254,6 +263,7 @@ void Menu::drawOptionsScreen() {
 void Menu::fillKeyCells() {
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 4; ++r) {
+            keyBoxes[c][r].setFillColor(focused(OptionsItem::FirstKeyBox + 2 * r + c) ? focusedBoxFill : keyBoxFill);
             window.draw(keyBoxes[c][r]);
             const bool waiting = c == selectedColumn && r == selectedRow;
             controlsTexts[c + 1][r + 1].setString(waiting ? "|" : keyName(controlSettings.controls[r][c]));
@@ -261,14 +271,13 @@ void Menu::fillKeyCells() {
 }
 
 void Menu::drawLevelsScreen(Level* levels) {
-    const sf::Vector2i mouse = input::mousePosition();
     window.draw(levelsTitleText);
-    for (int i = 0; i < levelCount; ++i) drawLevelButton(levels, i, mouse);
-    drawButton(mainMenuButtonPoint(), mouse);
+    for (int i = 0; i < levelCount; ++i) drawLevelButton(levels, i);
+    drawButton(mainMenuButtonPoint(), focused(levelCount));
     window.draw(mainMenuText);
 }
 
-void Menu::drawLevelButton(const Level* levels, int i, sf::Vector2i mouse) {
+void Menu::drawLevelButton(const Level* levels, int i) {
     const sf::Vector2f centre = levelButtonCentre(i);
     levelNumberText.setString(std::to_string(i + 1));
     bottomCentreOrigin(levelNumberText);
@@ -276,7 +285,7 @@ void Menu::drawLevelButton(const Level* levels, int i, sf::Vector2i mouse) {
     levelButtonSprite.setPosition(centre);
     lockSprite.setPosition(centre);
     const bool unlocked = isUnlocked(levels, i);
-    const bool lit = unlocked && isHovered(levelButtonSprite.getGlobalBounds(), mouse.x, mouse.y);
+    const bool lit = unlocked && focused(i);
     levelButtonSprite.setColor(lit ? levelButtonHoverTint : levelButtonTint);
     window.draw(levelButtonSprite);
     window.draw(levelNumberText);
@@ -321,12 +330,9 @@ sf::Vector2f Menu::levelButtonCentre(int i) const {
     return sf::Vector2f(W / 9.6 + (W / 6.4) * i, H / 2);
 }
 
-bool Menu::placeButton(sf::Vector2f point, sf::Vector2i mouse) {
-    return isHovered(buttonPlate::place(buttonSprite, point), mouse.x, mouse.y);
-}
-
-void Menu::drawButton(sf::Vector2f point, sf::Vector2i mouse) {
-    buttonPlate::draw(buttonSprite, placeButton(point, mouse), sf::Color::White);
+void Menu::drawButton(sf::Vector2f point, bool lit) {
+    buttonPlate::place(buttonSprite, point);
+    buttonPlate::draw(buttonSprite, lit, sf::Color::White);
 }
 
 // A level opens once the one before it has been completed.

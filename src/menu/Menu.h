@@ -6,12 +6,22 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <vector>
+
+#include "shell/Command.h"
+#include "shell/Focus.h"
 
 class Level;
 
 // The values of Menu::screen.
 namespace MenuScreen {
 enum : int { Main = 0, Options = 1, Levels = 2 };
+}
+
+// The items of the options screen in screen order, as the focus counts them: the volume bar, the
+// key boxes row by row (primary, then secondary), then the bottom row.
+namespace OptionsItem {
+enum : int { Volume = 0, FirstKeyBox = 1, Reset = 9, MainMenu = 10, Count = 11 };
 }
 
 // Everything shown while no level is active: the main, options and levels screens, laid out once
@@ -43,9 +53,13 @@ public:
     sf::Sprite starSprite;
     sf::Text levelNumberText;
     int levelCount;
-    int screen;  // a MenuScreen value
+    int screen;   // a MenuScreen value
+    Focus focus;  // the focused item of the screen shown: lit as the mouse's hover, moved by keys and pads
 
     Menu();
+    // Places everything again for the window's current size; the screen, the focus, the volume
+    // and a key box waiting for its key stay as they are.
+    void layOut();
 
     void update(Level* levels);
     void drawMainScreen();
@@ -60,6 +74,12 @@ public:
     void applyVolume();
     void setKey(int code);
     void resetSettings();
+
+    // A key or pad command on the screen shown: moves the focus, activates the focused item as a
+    // click would, or goes back to the main screen. The index of a level chosen, or -1.
+    int command(Command command, Level* levels);
+    // The items of the screen shown, in screen order, where they are drawn.
+    std::vector<FocusItem> focusItems(const Level* levels);
 
 private:
     void setUpSounds();
@@ -80,16 +100,24 @@ private:
     sf::Vector2f resetButtonPoint() const;
     sf::Vector2f levelButtonCentre(int i) const;
 
-    // Puts the plate at a point and tells whether the mouse is over it.
-    bool placeButton(sf::Vector2f point, sf::Vector2i mouse);
-    void drawButton(sf::Vector2f point, sf::Vector2i mouse);
+    // The enabled item under the mouse, or -1.
+    int itemUnder(const std::vector<FocusItem>& items, sf::Vector2i mouse) const;
+    void drawButton(sf::Vector2f point, bool lit);
     static bool isUnlocked(const Level* levels, int i);
+    bool focused(int item) const { return focus.index == item; }
+    void showFocus();  // the focus on the start item of a screen that has just come into view
 
-    void drawLevelButton(const Level* levels, int i, sf::Vector2i mouse);
+    void drawLevelButton(const Level* levels, int i);
     void drawStars(const Level& level, sf::Vector2f centre);
     void fillKeyCells();
-    int mainScreenClick(sf::Vector2i mouse);
-    int levelClick(const Level* levels, sf::Vector2i mouse);
+    // What a click or Return does to an item of the screen shown.
+    int act(Command command, Level* levels);
+    int press(const Level* levels, int item);
+    void pressMain(int k);
+    int pressLevels(const Level* levels, int item);
+    void pressOptions(int item);
+    void toggleKeyBox(int c, int r);
+    void stepVolume(int step);
     float tableLeft() const;
     float volumeBarLeft() const;  // X0: the bar's left end
     void placeVolumeMarks();      // knob and fill at the current volume

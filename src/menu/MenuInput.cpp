@@ -1,59 +1,169 @@
 #include "menu/Menu.h"
 
 #include "level/Level.h"
+#include "shell/ButtonPlate.h"
 #include "shell/Globals.h"
 #include "shell/Input.h"
+
+#include <algorithm>
 
 namespace {
 
 // Where "Play" and "Options" lead; the third plate, "Quit", closes the window instead.
 const int mainButtonScreens[2] = {MenuScreen::Levels, MenuScreen::Options};
 const int quitButton = 3;
+// Left and Right on the focused volume bar move it by this much.
+const int volumeKeyStep = 5;
 
 }  // namespace
 
+// A click acts on the plate or level button under the mouse; the key boxes and the volume bar
+// answer the held button instead (selectKeyBox, dragVolume).
 int Menu::handleClick(Level* levels) {
-    const sf::Vector2i mouse = input::mousePosition();
-    if (screen == MenuScreen::Main) return mainScreenClick(mouse);
-    if (placeButton(mainMenuButtonPoint(), mouse)) {
+    showFocus();
+    const std::vector<FocusItem> items = focusItems(levels);
+    const int item = itemUnder(items, input::mousePosition());
+    const bool heldItem = screen == MenuScreen::Options && item < OptionsItem::Reset;
+    const int chosen = item == -1 || heldItem ? -1 : press(levels, item);
+    showFocus();  // a screen the press opened starts on its start item
+    return chosen;
+}
+
+int Menu::itemUnder(const std::vector<FocusItem>& items, sf::Vector2i mouse) const {
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].enabled && isHovered(items[i].bounds, mouse.x, mouse.y)) return static_cast<int>(i);
+    return -1;
+}
+
+int Menu::command(Command command, Level* levels) {
+    showFocus();
+    const int chosen = act(command, levels);
+    showFocus();  // a screen the command opened starts on its start item
+    return chosen;
+}
+
+int Menu::act(Command command, Level* levels) {
+    const std::vector<FocusItem> items = focusItems(levels);
+    const bool onVolume = screen == MenuScreen::Options && focused(OptionsItem::Volume);
+    switch (command) {
+        case Command::Previous:
+            focus.step(items, -1);
+            break;
+        case Command::Next:
+            focus.step(items, 1);
+            break;
+        case Command::Left:
+        case Command::Right: {
+            const int step = command == Command::Left ? -1 : 1;
+            if (onVolume)
+                stepVolume(volumeKeyStep * step);
+            else
+                focus.stepInRow(items, step);
+            break;
+        }
+        case Command::Activate:
+            return press(levels, focus.index);
+        case Command::Back:
+            // Options and Levels go back to the main screen as their "Main menu" plates do.
+            if (screen != MenuScreen::Main) press(levels, static_cast<int>(items.size()) - 1);
+            break;
+        default:
+            break;
+    }
+    return -1;
+}
+
+void Menu::showFocus() { focus.show(screen, 0); }
+
+std::vector<FocusItem> Menu::focusItems(const Level* levels) {
+    std::vector<FocusItem> items;
+    const auto plate = [&](sf::Vector2f point, int row) {
+        items.push_back({buttonPlate::place(buttonSprite, point), row, true});
+    };
+    switch (screen) {
+        case MenuScreen::Main:
+            for (int k = 1; k <= 3; ++k) plate(mainButtonPoint(k), k);
+            break;
+        case MenuScreen::Levels:
+            for (int i = 0; i < levelCount; ++i) {
+                levelButtonSprite.setPosition(levelButtonCentre(i));
+                items.push_back({levelButtonSprite.getGlobalBounds(), 0, isUnlocked(levels, i)});
+            }
+            plate(mainMenuButtonPoint(), 1);
+            break;
+        case MenuScreen::Options:
+            items.push_back({volumeArea, 0, true});
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 2; ++c) items.push_back({keyBoxes[c][r].getGlobalBounds(), 1 + r, true});
+            plate(resetButtonPoint(), 5);
+            plate(mainMenuButtonPoint(), 5);
+            break;
+        default:
+            break;
+    }
+    return items;
+}
+
+int Menu::press(const Level* levels, int item) {
+    switch (screen) {
+        case MenuScreen::Main:
+            pressMain(item + 1);
+            return -1;
+        case MenuScreen::Levels:
+            return pressLevels(levels, item);
+        case MenuScreen::Options:
+            pressOptions(item);
+            return -1;
+        default:
+            return -1;
+    }
+}
+
+void Menu::pressMain(int k) {
+    pressButton();
+    musicSound.pause();
+    if (k == quitButton)
+        window.close();
+    else
+        screen = mainButtonScreens[k - 1];
+}
+
+// A locked level ignores the press without a sound.
+int Menu::pressLevels(const Level* levels, int item) {
+    if (item == levelCount) {
         pressButton();
         screen = MenuScreen::Main;
         return -1;
     }
-    if (screen == MenuScreen::Options && placeButton(resetButtonPoint(), mouse)) {
+    if (!isUnlocked(levels, item)) return -1;
+    pressButton();
+    musicSound.pause();
+    return item;
+}
+
+void Menu::pressOptions(int item) {
+    if (item == OptionsItem::Reset) {
         pressButton();
         resetSettings();
-        return -1;
-    }
-    if (screen == MenuScreen::Levels) return levelClick(levels, mouse);
-    return -1;
-}
-
-int Menu::mainScreenClick(sf::Vector2i mouse) {
-    for (int k = 1; k <= 3; ++k) {
-        if (!placeButton(mainButtonPoint(k), mouse)) continue;
+    } else if (item == OptionsItem::MainMenu) {
         pressButton();
-        musicSound.pause();
-        if (k == quitButton)
-            window.close();
-        else
-            screen = mainButtonScreens[k - 1];
-        break;
+        screen = MenuScreen::Main;
+    } else if (item >= OptionsItem::FirstKeyBox) {
+        const int box = item - OptionsItem::FirstKeyBox;
+        toggleKeyBox(box % 2, box / 2);
     }
-    return -1;
 }
 
-// A locked level ignores the click without a sound.
-int Menu::levelClick(const Level* levels, sf::Vector2i mouse) {
-    for (int i = 0; i < levelCount; ++i) {
-        levelButtonSprite.setPosition(levelButtonCentre(i));
-        if (isUnlocked(levels, i) && isHovered(levelButtonSprite.getGlobalBounds(), mouse.x, mouse.y)) {
-            pressButton();
-            musicSound.pause();
-            return i;
-        }
-    }
-    return -1;
+// A box waiting for its key is cancelled by any box, as a click cancels it.
+void Menu::toggleKeyBox(int c, int r) {
+    waitingForKey = !waitingForKey;
+    selectedColumn = waitingForKey ? c : -1;
+    selectedRow = waitingForKey ? r : -1;
+}
+
+void Menu::stepVolume(int step) {
+    volume = std::clamp(volume + step, 0, 100);
+    placeVolumeMarks();
 }
 
 // Called for every event while the button is held: one press selects or cancels once at most.
@@ -64,9 +174,7 @@ void Menu::selectKeyBox() {
         for (int r = 0; r < 4; ++r) {
             if (!isHovered(keyBoxes[c][r].getGlobalBounds(), mouse.x, mouse.y)) continue;
             // A click on any box while one waits cancels the wait rather than moving it.
-            waitingForKey = !waitingForKey;
-            selectedColumn = waitingForKey ? c : -1;
-            selectedRow = waitingForKey ? r : -1;
+            toggleKeyBox(c, r);
             pressUsed = true;
             return;
         }

@@ -16,3 +16,13 @@ void loadControls() { readSaveFile(controlsFile, &controlSettings, sizeof contro
 void saveControls() { writeSaveFile(controlsFile, &controlSettings, sizeof controlSettings); }
 
 void saveVolume() { writeSaveFile(volumeFile, &volume, sizeof volume); }
+
+DisplaySettings loadDisplay() {
+    DisplaySettings settings;
+    readSaveFile(displayFile, &settings, sizeof settings);
+    settings.windowed = settings.windowed != 0;
+    settings.matchDisplay = settings.matchDisplay != 0;
+    return settings;
+}
+
+void saveDisplay() { writeSaveFile(displayFile, &displaySettings, sizeof displaySettings); }

@@ -13,6 +13,7 @@ void Game::run() {
     while (window.isOpen()) pass();
     saveControls();
     saveVolume();
+    saveDisplay();
 }
 
 // The menu draws before the out-of-lives check and a level after it, both before the pass's
@@ -29,6 +30,22 @@ void Game::pass(std::optional<float> frameTime) {
         route(event);
     }
     if (window.isOpen()) window.display();
+}
+
+void Game::switchWindowed() {
+    window.windowed = !window.windowed;
+    displaySettings.windowed = window.windowed;
+    window.createWindow();
+    layOut();
+}
+
+void Game::layOut() {
+    menu.layOut();
+    for (int i = 0; i < 3; ++i) {
+        Level& level = levels[static_cast<std::size_t>(i)];
+        level.fitBackground();
+        level.ui.layOut();
+    }
 }
 
 void Game::checkOutOfLives() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "level/Level.h"
 #include "menu/Menu.h"
+#include "shell/Command.h"
 
 #include <SFML/System/Clock.hpp>
 #include <SFML/Window/Event.hpp>
@@ -31,14 +32,28 @@ public:
 
     // The reaction to one window event: pause, key rebinding, volume dragging, clicks.
     void route(const sf::Event& event);
+    // The reaction to a key's or a pad's command on the screen shown.
+    void route(Command command);
 
     Level& current() { return levels[static_cast<std::size_t>(currentLevel)]; }
 
+    // Full screen to a window or back, at once, with every screen laid out for the new size; the
+    // levels, their cameras and the menu keep their state. The choice is remembered.
+    void switchWindowed();
+    // Lays every screen out for the window's current size.
+    void layOut();
+
 private:
+    void routeKey(const sf::Event::KeyEvent& key);
+    bool isJumpKey(int code) const;
+    bool storyOnTop();
+    void levelCommand(Command command);
     void dragOnOptions();
+    void applyVolumeEverywhere();
     void routeClick();
-    void clickMenu();
-    void clickPause();
+    void openLevel(int chosen);
+    void choosePause(int button);
     void clickDeath();
-    void clickCompletion();
+    void respawn();
+    void chooseCompletion(int button);
 };

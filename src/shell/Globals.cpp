@@ -2,6 +2,7 @@
 // order below (across files C++ leaves it unspecified).
 #include "shell/Globals.h"
 
+#include "menu/SettingsFiles.h"
 #include "shell/DisplayCheck.h"
 
 #include "BuiltinMapRows.inc"
@@ -18,6 +19,8 @@ bool inLevel = false;
 
 // Tried just before the window opens: SFML aborts the process when there is no display.
 const bool displayReached = requireDisplay();
+// Read before the window opens, so a game remembered in a window never flashes full screen.
+DisplaySettings displaySettings = loadDisplay();
 GameWindow window;
 std::vector<std::string> keyNames = makeKeyNames();
 AssetStore assets;

@@ -4,6 +4,7 @@
 #include "level/TileMap.h"
 #include "level/WorldGeometry.h"  // pixelScale and the cell size, for everyone who reads the globals
 #include "menu/ControlSettings.h"
+#include "menu/DisplaySettings.h"
 #include "menu/KeyNames.h"
 #include "shell/AssetStore.h"
 #include "shell/GameWindow.h"
@@ -12,8 +13,9 @@
 
 extern GameWindow window;
 extern ControlSettings controlSettings;
-extern std::int32_t volume;  // 0 to 100; every sound gets (float)volume
-extern bool inLevel;         // a level, not the menu, is the active screen
+extern DisplaySettings displaySettings;  // the remembered window and frame-rate choices
+extern std::int32_t volume;              // 0 to 100; every sound gets (float)volume
+extern bool inLevel;                     // a level, not the menu, is the active screen
 extern AssetStore assets;
 
 extern TileMap level1Map;

@@ -14,8 +14,9 @@ public:
         // A damaged settings file can hold any number; SFML must only see real key codes.
         if (code < 0 || code >= sf::Keyboard::KeyCount) return false;
         // SFML reads the whole keyboard: keys typed into another program must not count.
-        return window.hasFocus() && sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(code));
+        return windowFocused() && sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Key>(code));
     }
+    bool windowFocused() const override { return window.hasFocus(); }
     bool leftButtonDown() const override { return sf::Mouse::isButtonPressed(sf::Mouse::Left); }
     sf::Vector2i mousePosition() const override { return sf::Mouse::getPosition(window); }
 };
@@ -30,5 +31,6 @@ void use(const Source* source) { current = source ? source : &sfmlSource; }
 bool keyDown(int code) { return current->keyDown(code); }
 bool leftButtonDown() { return current->leftButtonDown(); }
 sf::Vector2i mousePosition() { return current->mousePosition(); }
+bool windowFocused() { return current->windowFocused(); }
 
 }  // namespace input

@@ -10,7 +10,8 @@ public:
     virtual ~Source() = default;
     virtual bool keyDown(int code) const = 0;
     virtual bool leftButtonDown() const = 0;
-    virtual sf::Vector2i mousePosition() const = 0;  // relative to the game window
+    virtual sf::Vector2i mousePosition() const = 0;      // relative to the game window
+    virtual bool windowFocused() const { return true; }  // the game window has the keyboard focus now
 };
 
 // Answers from the given source from now on; nullptr goes back to the real keyboard and mouse.
@@ -19,5 +20,6 @@ void use(const Source* source);
 bool keyDown(int code);  // false for a code that names no key, and while the window lacks the focus
 bool leftButtonDown();
 sf::Vector2i mousePosition();
+bool windowFocused();
 
 }  // namespace input

@@ -7,53 +7,123 @@
 #include <iostream>
 
 void Game::route(const sf::Event& event) {
-    // Escape pauses the current level whatever the event and whatever the screen, but not a dead player.
-    if (input::keyDown(sf::Keyboard::Escape) && !current().isDead()) current().ui.paused = true;
-    // A player who turns to another window finds the level paused where it was.
-    if (event.type == sf::Event::LostFocus && inLevel && !current().isDead() && !current().completed)
+    // A player who turns to another window finds the level paused where it was. Switching between
+    // full screen and a window reports the old window's loss while the new one has the focus.
+    if (event.type == sf::Event::LostFocus && !input::windowFocused() && inLevel && !current().isDead() &&
+        !current().completed)
         current().ui.paused = true;
-    if (event.type == sf::Event::KeyPressed && menu.screen == MenuScreen::Options) {
-        std::cout << event.key.code << std::flush;
-        if (event.key.code != sf::Keyboard::Unknown) menu.setKey(event.key.code);
+    if (event.type == sf::Event::Resized) {
+        window.resize(event.size.width, event.size.height);
+        layOut();
     }
+    if (event.type == sf::Event::KeyPressed) routeKey(event.key);
     if (input::leftButtonDown() && menu.screen == MenuScreen::Options && !inLevel) dragOnOptions();
     // Any button's press counts as a click while the left button is held.
     if (event.type == sf::Event::MouseButtonPressed && input::leftButtonDown()) routeClick();
+}
+
+// On the options screen every key is traced, and a key box waiting for a key takes it whatever it is.
+void Game::routeKey(const sf::Event::KeyEvent& key) {
+    // F11 and Alt+Return switch between full screen and a window on every screen.
+    if (key.code == sf::Keyboard::F11 || (key.code == sf::Keyboard::Return && key.alt)) {
+        switchWindowed();
+        return;
+    }
+    if (menu.screen == MenuScreen::Options) {
+        std::cout << key.code << std::flush;
+        if (menu.waitingForKey) {
+            if (key.code != sf::Keyboard::Unknown) menu.setKey(key.code);
+            return;
+        }
+    }
+    Command command = commandForKey(key);
+    // Escape is the menus' way back and a level's pause key.
+    if (command == Command::Back && inLevel) command = Command::Pause;
+    // The Jump keys skip the story too.
+    if (inLevel && storyOnTop() && isJumpKey(key.code)) command = Command::Activate;
+    route(command);
+}
+
+// The story panel is drawn over a level that plays or is paused, never over a death or a completion.
+bool Game::storyOnTop() {
+    Level& level = current();
+    return level.ui.storyShowing() && !level.isDead() && !level.completed;
+}
+
+bool Game::isJumpKey(int code) const {
+    const std::int32_t* keys = controlSettings.controls[Action::Jump];
+    return code == keys[Slot::Primary] || code == keys[Slot::Secondary];
+}
+
+void Game::route(Command command) {
+    if (command == Command::None) return;
+    if (inLevel)
+        levelCommand(command);
+    else
+        openLevel(menu.command(command, levels.get()));
+    // The volume bar may have moved: every sound follows it.
+    applyVolumeEverywhere();
+}
+
+// Overlays take commands in the order clicks reach them; the story panel, drawn over them all, first.
+void Game::levelCommand(Command command) {
+    Level& level = current();
+    if (command == Command::Pause) {
+        if (!level.isDead() && !level.completed) level.ui.paused = !level.ui.paused;
+    } else if (storyOnTop()) {
+        if (command == Command::Activate) level.ui.skipStory(level.levelIndex);
+    } else if (level.ui.paused) {
+        if (command == Command::Back)
+            level.ui.paused = false;
+        else
+            choosePause(level.ui.focusCommand(Overlay::Pause, command));
+    } else if (level.isDead()) {
+        if (level.ui.focusCommand(Overlay::Death, command) == 1) respawn();
+    } else if (level.completed) {
+        const int button = level.ui.focusCommand(Overlay::Completion, command);
+        if (command == Command::Activate) chooseCompletion(button);
+    }
 }
 
 // Runs for every event while the button is held, so dragging moves the volume continuously.
 void Game::dragOnOptions() {
     menu.selectKeyBox();
     menu.dragVolume();
+    applyVolumeEverywhere();
+}
+
+void Game::applyVolumeEverywhere() {
     for (int i = 0; i < 3; ++i) levels[static_cast<std::size_t>(i)].applyVolume();
     menu.applyVolume();
 }
 
 // The first screen that applies takes the click: the menu, then pause, death, completion.
 void Game::routeClick() {
+    Level& level = current();
     if (!inLevel)
-        clickMenu();
-    else if (current().ui.paused)
-        clickPause();
-    else if (current().isDead())
+        openLevel(menu.handleClick(levels.get()));
+    else if (storyOnTop())
+        level.ui.skipStory(level.levelIndex);
+    else if (level.ui.paused)
+        choosePause(level.ui.pauseMenuClick());
+    else if (level.isDead())
         clickDeath();
-    else if (current().completed)
-        clickCompletion();
+    else if (level.completed)
+        chooseCompletion(level.ui.completionMenuClick());
 }
 
 // A chosen level continues in whatever state it was left.
-void Game::clickMenu() {
-    const int chosen = menu.handleClick(levels.get());
+void Game::openLevel(int chosen) {
     if (chosen == -1) return;
     inLevel = true;
     currentLevel = chosen;
 }
 
-void Game::clickPause() {
+void Game::choosePause(int button) {
     Level& level = current();
     // The story panel is drawn over the pause menu: its plates take clicks only once it has closed.
     if (!level.ui.storyDone) return;
-    switch (level.ui.pauseMenuClick()) {
+    switch (button) {
         case 2:  // Continue
             level.ui.paused = false;
             break;
@@ -74,17 +144,19 @@ void Game::clickPause() {
 
 // Respawning costs a life; with none left the level starts over with full lives.
 void Game::clickDeath() {
-    Level& level = current();
     const sf::Vector2i mouse = input::mousePosition();
-    if (!level.ui.deathMenuClick(mouse.x, mouse.y)) return;
+    if (current().ui.deathMenuClick(mouse.x, mouse.y)) respawn();
+}
+
+void Game::respawn() {
+    Level& level = current();
     level.respawn();
     if (level.outOfLives()) level.reset();
 }
 
-// Any click on the completion screen saves the rating first.
-void Game::clickCompletion() {
+// Any click on the completion screen saves the rating first, and so does Return on a button.
+void Game::chooseCompletion(int button) {
     Level& level = current();
-    const int button = level.ui.completionMenuClick();
     level.saveProgress();
     switch (button) {
         case 0:  // To Main menu

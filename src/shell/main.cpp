@@ -1,8 +1,22 @@
 // The entry: read the settings, build the game, run it. Everything else starts from Game.
 #include "menu/SettingsFiles.h"
+#include "shell/CommandLine.h"
 #include "shell/Game.h"
+#include "shell/Globals.h"
 
-int main() {
+#include <iostream>
+
+int main(int argc, char** argv) {
+    const RunOptions options = parseRunOptions(argc, argv);
+    if (!options.error.empty()) {
+        std::cerr << "quenmoor: " << options.error << "\n";
+        return 2;
+    }
+    // --windowed or --fullscreen for this run: the window opened as remembered opens again.
+    if (options.windowed && *options.windowed != window.windowed) {
+        window.windowed = *options.windowed;
+        window.createWindow();
+    }
     loadVolume();
     loadControls();
     Game game;

@@ -59,7 +59,8 @@ make_game_folder() {
   echo "$folder"
 }
 
-game_window() { window_id=$(xdotool search --name '^New Title$' 2>/dev/null | head -n1 || true); [[ -n "$window_id" ]]; }
+window_name=Quenmoor  # the game window's title
+game_window() { window_id=$(xdotool search --name "^$window_name\$" 2>/dev/null | head -n1 || true); [[ -n "$window_id" ]]; }
 
 # Something has been presented: the screen is no longer all black.
 screen_drawn() { [[ $(xwd -root -silent | convert xwd:- -format '%[fx:mean>0.02]' info:) == 1 ]]; }
@@ -86,7 +87,7 @@ launch() {
   local deadline=$((SECONDS + 60))
   until game_window; do
     kill -0 "$game_pid" 2>/dev/null || fail "the game exited before its window appeared"
-    ((SECONDS < deadline)) || fail "no window named 'New Title' appeared"
+    ((SECONDS < deadline)) || fail "no window named '$window_name' appeared"
     sleep 0.05
   done
   give_focus "$window_id"
@@ -117,7 +118,7 @@ wait_for_exit() {
 
 # Asks the window to close as a window manager would; sets exit_code.
 close_game() {
-  "$xclose" "New Title" || fail "xclose found no window to close"
+  "$xclose" "$window_name" || fail "xclose found no window to close"
   wait_for_exit "after the close request"
 }
 
@@ -224,20 +225,22 @@ tinted_like() {
   ((r >= expected - 3 && r <= expected + 3 && g <= 3 && b <= 3))
 }
 
-# The main menu with no plate under the pointer: Play, Options and Quit the same plain colour.
+# The main menu as it opens: Play has the focus, lit as under the pointer, Options and Quit the
+# same plain colour.
 main_menu_faces() { echo "$(plate_face "$1" "${main_play[@]}") / $(plate_face "$1" "${main_options[@]}") / $(plate_face "$1" "${main_quit[@]}")"; }
 main_menu_plain() {
-  local play
-  play=$(plate_face "$1" "${main_play[@]}")
-  plain_plate "$play" && [[ "$(main_menu_faces "$1")" == "$play / $play / $play" ]]
+  local options
+  options=$(plate_face "$1" "${main_options[@]}")
+  plain_plate "$options" && [[ "$(plate_face "$1" "${main_quit[@]}")" == "$options" ]] &&
+    tinted_like "$(plate_face "$1" "${main_play[@]}")" "$options"
 }
 
-# Moves the pointer off the main menu's plates and keeps the menu in a picture once it shows none
-# hovered: the picture other screens are told apart from.
+# Moves the pointer off the main menu's plates and keeps the menu in a picture once it shows the
+# focus on Play: the picture other screens are told apart from.
 shoot_main_menu() {
   xdotool mousemove 100 100
   poll 60 now main_menu_plain ||
-    fail "the main menu never showed its plates plain: Play, Options and Quit are $(main_menu_faces "$work/now.png"); the screen shows $(seen "$work/now.png")"
+    fail "the main menu never showed Play focused, the others plain: Play, Options and Quit are $(main_menu_faces "$work/now.png"); the screen shows $(seen "$work/now.png")"
   cp "$work/now.png" "$1"
 }
 
@@ -297,7 +300,7 @@ seen() {
   elif pause_menu_up "$shot"; then
     echo "the pause menu"
   elif [[ -f "$menu" ]] && matches "$menu" 700x1080+0+0 3000 "$shot" && matches "$menu" 700x1080+1220+0 3000 "$shot"; then
-    echo "the main menu$(main_menu_plain "$shot" || echo ", a plate under the pointer")"
+    echo "the main menu$(main_menu_plain "$shot" || echo ", the focus off Play")"
   elif [[ -f "$work/levels.png" ]] && matches "$work/levels.png" "$(level_button_patch 2)" 500 "$shot"; then
     echo "the levels screen"
   elif options_screen_up "$shot"; then

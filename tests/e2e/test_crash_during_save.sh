@@ -59,7 +59,7 @@ for round in $(seq "$kills"); do
   replace "$saves/Controls.dat" $old_controls
 
   pause_ms=$((RANDOM % window_ms))
-  "$xclose" "New Title" || fail "xclose found no window to close"
+  "$xclose" "$window_name" || fail "xclose found no window to close"
   sleep "$((pause_ms / 1000)).$(printf '%03d' $((pause_ms % 1000)))"
   kill -9 "$game_pid" 2>/dev/null || true
   status=0

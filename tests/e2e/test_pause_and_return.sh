@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Escape on the title screen pauses level 1 before it is ever played: Play and level 1 open it
-# paused (the story panel types over the pause menu first). The pause menu's "Main menu" leaves
-# the level, and choosing it again continues it where it was instead of starting it over.
+# Escape on the title screen does nothing there and nothing to the levels: Play and level 1 open
+# it on its story, and it runs, unpaused, once the story closes. Escape pauses it, the pause
+# menu's "Main menu" leaves the level, and choosing it again continues it where it was instead
+# of starting it over.
 source "$(dirname "$0")/lib.sh"
 
 screen_area=1920x1080+0+0
@@ -56,7 +57,9 @@ now story_panel_up || fail "level 1 did not open on its story panel; the screen 
 cp "$work/now.png" "$work/story.png"
 
 # The story types a character a frame for about 4 s, then stays 2 s; a slow machine takes longer.
-poll 180 now continue_hovered || fail "level 1 did not show its pause menu once the story closed; the screen shows $(seen "$work/now.png")"
+poll 180 now level_shown || fail "level 1 did not run once the story closed; the screen shows $(seen "$work/now.png")"
+pause_menu_up "$work/now.png" && fail "Escape on the title screen left level 1 paused"
+press_key Escape now continue_hovered || fail "Escape in level 1 did not pause it; the screen shows $(seen "$work/now.png")"
 cp "$work/now.png" "$work/paused.png"
 check_pause_menu "$work/paused.png"
 keep_shot "$work/paused.png" pause-menu.png

@@ -7,15 +7,19 @@ folder=$(make_game_folder first-run no-saves)
 start_game "$folder"
 geometry=$(xdotool getwindowgeometry "$window_id")
 grep -q 'Geometry: 1920x1080' <<<"$geometry" || fail "window is not 1920x1080: $geometry"
-[[ "$(xdotool getwindowname "$window_id")" == "New Title" ]] || fail "window title"
+[[ "$(xdotool getwindowname "$window_id")" == "$window_name" ]] || fail "window title"
+# Task switchers show the game's own icon: the window carries it, 64 pixels square.
+icon=$(xprop -id "$window_id" -notype 32c _NET_WM_ICON | sed -nE 's/^_NET_WM_ICON = ([0-9]+), ([0-9]+),.*/\1x\2/p')
+[[ "$icon" == 64x64 ]] || fail "the window's icon is '$icon', not 64x64: $(xprop -id "$window_id" -notype 32c _NET_WM_ICON | cut -c1-60)"
 close_game
 [[ "$exit_code" == 0 ]] || fail "exit code $exit_code"
 
 [[ "$(int32s "$folder/Saves/Controls.dat")" == "57 22 0 71 3 72 37 2 57 22 0 71 3 72 37 2" ]] ||
   fail "Controls.dat holds $(int32s "$folder/Saves/Controls.dat")"
 [[ "$(int32s "$folder/Saves/Volume.dat")" == "10" ]] || fail "Volume.dat holds $(int32s "$folder/Saves/Volume.dat")"
+[[ "$(int32s "$folder/Saves/Display.dat")" == "0 0" ]] || fail "Display.dat holds $(int32s "$folder/Saves/Display.dat")"
 if grep -q 'Failed to load' "$work/stderr"; then fail "asset load errors on stderr"; fi
-[[ "$(ls "$folder/Saves")" == "$(printf 'Controls.dat\nVolume.dat')" ]] || fail "Saves/ holds $(ls "$folder/Saves")"
+[[ "$(ls "$folder/Saves")" == "$(printf 'Controls.dat\nDisplay.dat\nVolume.dat')" ]] || fail "Saves/ holds $(ls "$folder/Saves")"
 
 # A second run reads what the first one wrote and writes it back whole.
 printf '\x23\x00\x00\x00' >"$folder/Saves/Volume.dat"

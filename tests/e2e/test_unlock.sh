@@ -6,16 +6,22 @@ source "$(dirname "$0")/lib.sh"
 # Level buttons fall on fractional pixels, so the two locks differ by a column of edge pixels.
 button2_vs_button3() { differing_pixels "$1" "$1" "$(level_button_patch 1)" "$(level_button_patch 2)"; }
 
-# The levels screen of a run just started, into a picture (and $work/levels.png, to name it by).
+# The levels screen of a run just started, into a picture (and $work/levels.png, to name it by),
+# with the focus it opens with on level 1 moved to the Main menu plate by the pointer.
 levels_screen() {
   shoot_main_menu "$work/menu.png"
   click_at "${main_play[@]}" now levels_screen_up || fail "Play did not open the levels screen; the screen shows $(seen "$work/now.png")"
+  cp "$work/now.png" "$work/opened.png"
+  xdotool mousemove "${back_to_main[@]}"
+  poll 60 now focus_left_level_1 || fail "the pointer on Main menu did not take the focus from level 1; the screen shows $(seen "$work/now.png")"
   cp "$work/now.png" "$1"
   cp "$work/now.png" "$work/levels.png"
 }
+focus_left_level_1() { [[ "$(level_1_face "$1")" != "$(level_1_face "$work/opened.png")" ]]; }
 
 # The game has drawn level 1's button lit under the pointer (its face darkened by the hover tint)
-# and then plain again with the pointer away: every event sent before has been handled.
+# and then plain again with the pointer, and so the focus, on Main menu: every event sent before
+# has been handled.
 level_1_face() { face "$1" "$(level_button_patch 0)"; }
 level_1_lit() {
   xdotool mousemove "${level_button_x[0]}" "$level_button_y"
@@ -24,7 +30,7 @@ level_1_lit() {
   read -r plain _ <<<"$(level_1_face "$work/unlocked.png")"
   ((r + 5 < plain))
 }
-level_1_unlit() { xdotool mousemove 100 100; [[ "$(level_1_face "$1")" == "$(level_1_face "$work/unlocked.png")" ]]; }
+level_1_unlit() { xdotool mousemove "${back_to_main[@]}"; [[ "$(level_1_face "$1")" == "$(level_1_face "$work/unlocked.png")" ]]; }
 level_2_open() { differs_from "$work/unlocked.png" "$(level_button_patch 0)" 2000 "$1"; }
 
 # What a completion of level 1 with two stars leaves behind: the completion overlay's click writes
@@ -58,7 +64,7 @@ same_lock=$(differing_pixels "$work/locked.png" "$work/unlocked.png" "$(level_bu
 # A click on the locked level 3 is ignored; one on level 2 opens it on its story panel.
 click_at "${level_button_x[2]}" "$level_button_y"
 poll 60 now level_1_lit || fail "after the click on the locked level 3, level 1's button never lit under the pointer; the screen shows $(seen "$work/now.png")"
-poll 60 now level_1_unlit || fail "level 1's button stayed lit with the pointer away; the screen shows $(seen "$work/now.png")"
+poll 60 now level_1_unlit || fail "level 1's button stayed lit with the pointer on Main menu; the screen shows $(seen "$work/now.png")"
 cp "$work/now.png" "$work/after-locked-click.png"
 still=$(differing_pixels "$work/unlocked.png" "$work/after-locked-click.png" 1920x1080+0+0)
 ((still < 2000)) || fail "a click on the locked level 3 changed the screen ($still pixels); it shows $(seen "$work/after-locked-click.png")"

@@ -33,6 +33,7 @@ public:
     std::set<int> keys;
     bool leftButton = false;
     sf::Vector2i mouse{-10000, -10000};  // far outside every button
+    bool focused = false;                // the window's keyboard focus, as asked after a focus event
 
     ScriptedInput() { input::use(this); }
     ~ScriptedInput() override { input::use(nullptr); }
@@ -40,6 +41,7 @@ public:
     bool keyDown(int code) const override { return keys.count(code) > 0; }
     bool leftButtonDown() const override { return leftButton; }
     sf::Vector2i mousePosition() const override { return mouse; }
+    bool windowFocused() const override { return focused; }
 };
 
 // What the window holds now, read back before it is displayed.

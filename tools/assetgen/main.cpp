@@ -118,13 +118,17 @@ bool writeSounds(const fs::path& folder) {
 }
 
 constexpr int iconSizes[] = {32, 64, 128};
+constexpr int windowIconSize = 64;
 
-bool writeIcons(const fs::path& folder) {
+// The desktop's icons, and the window's own (the 64-pixel one) among the assets the game reads.
+bool writeIcons(const fs::path& folder, const fs::path& assets) {
     for (int size : iconSizes) {
         const fs::path path = folder / ("quenmoor-" + std::to_string(size) + ".png");
         if (!art::icon(size).image.saveToFile(path.string())) return fail("cannot write " + path.string());
     }
-    return true;
+    const fs::path windowIcon = assets / "quenmoor.png";
+    return art::icon(windowIconSize).image.saveToFile(windowIcon.string()) ||
+           fail("cannot write " + windowIcon.string());
 }
 
 // The install takes the icons from the folder that holds Assets/.
@@ -136,7 +140,7 @@ fs::path iconFolderBeside(const fs::path& out) {
 
 int usage() {
     std::cerr << "usage: assetgen <output folder>   (writes <folder>/Art/*.png, <folder>/sfx/*.wav, "
-                 "<folder>/../icons/*.png)\n"
+                 "<folder>/quenmoor.png, <folder>/../icons/*.png)\n"
                  "       assetgen --contact-sheet <file.png> <assets folder>\n";
     return 2;
 }
@@ -148,6 +152,6 @@ int main(int argc, char** argv) {
     if (argc != 2) return usage();
     const fs::path out = argv[1], icons = iconFolderBeside(out);
     const bool ok = makeFolder(out / "Art") && makeFolder(out / "sfx") && makeFolder(icons) && writeArt(out / "Art") &&
-                    writeSounds(out / "sfx") && writeIcons(icons);
+                    writeSounds(out / "sfx") && writeIcons(icons, out);
     return ok ? 0 : 1;
 }

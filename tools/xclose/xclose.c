@@ -1,7 +1,7 @@
 /* Sends a polite close request (WM_DELETE_WINDOW) to every top-level window whose name matches,
  * as a window manager's close button would. Debian 12's xdotool cannot do this.
  *
- *   xclose "New Title"      exit 0 when at least one window was asked, 1 when none matched */
+ *   xclose "Quenmoor"        exit 0 when at least one window was asked, 1 when none matched */
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <stdio.h>
