@@ -10,9 +10,10 @@ namespace {
 
 constexpr double still = 0.0001;  // below this horizontal speed the player counts as standing
 
+// The keyboard and the pads together: either one holding the action holds it.
 bool actionPressed(int action) {
     const std::int32_t* keys = controlSettings.controls[action];
-    return input::keyDown(keys[Slot::Primary]) || input::keyDown(keys[Slot::Secondary]);
+    return input::keyDown(keys[Slot::Primary]) || input::keyDown(keys[Slot::Secondary]) || input::padHeld(action);
 }
 
 sf::IntRect postureFrame(const FrameCut& posture, int f, bool right) {

@@ -29,6 +29,7 @@ void Game::pass(std::optional<float> frameTime) {
         if (event.type == sf::Event::Closed) window.close();
         route(event);
     }
+    for (const Command command : gamepads.poll()) route(command);
     if (window.isOpen()) window.display();
 }
 

@@ -24,6 +24,7 @@ DisplaySettings displaySettings = loadDisplay();
 GameWindow window;
 std::vector<std::string> keyNames = makeKeyNames();
 AssetStore assets;
+Gamepads gamepads;
 TileMap level1Map = mapFromRows(level1Rows, level1RowCount);
 TileMap level3Map = mapFromRows(level3Rows, level3RowCount);
 TileMap level2Map = mapFromRows(level2Rows, level2RowCount);

@@ -8,6 +8,7 @@
 #include "menu/KeyNames.h"
 #include "shell/AssetStore.h"
 #include "shell/GameWindow.h"
+#include "shell/Gamepads.h"
 
 #include <cstdint>
 
@@ -17,6 +18,7 @@ extern DisplaySettings displaySettings;  // the remembered window and frame-rate
 extern std::int32_t volume;              // 0 to 100; every sound gets (float)volume
 extern bool inLevel;                     // a level, not the menu, is the active screen
 extern AssetStore assets;
+extern Gamepads gamepads;
 
 extern TileMap level1Map;
 extern TileMap level2Map;

@@ -32,5 +32,6 @@ bool keyDown(int code) { return current->keyDown(code); }
 bool leftButtonDown() { return current->leftButtonDown(); }
 sf::Vector2i mousePosition() { return current->mousePosition(); }
 bool windowFocused() { return current->windowFocused(); }
+bool padHeld(int action) { return gamepads.held(action); }
 
 }  // namespace input
