@@ -346,8 +346,8 @@ TEST_F(ScreenFlow, KeysSetTheVolumeAndRebindAKey) {
     for (int i = 0; i < 5; ++i) game.route(keyPress(sf::Keyboard::Left));
     EXPECT_EQ(volume, 0) << "the bar stops at its end";
 
-    // Down to the Left / secondary box, Return selects it, the next key (Return again) binds.
-    for (int i = 0; i < 4; ++i) game.route(keyPress(sf::Keyboard::Down));
+    // Down past the frame rate to the Left / secondary box, Return selects it, the next key binds.
+    for (int i = 0; i < 5; ++i) game.route(keyPress(sf::Keyboard::Down));
     game.route(keyPress(sf::Keyboard::Return));
     EXPECT_TRUE(game.menu.waitingForKey);
     EXPECT_EQ(game.menu.selectedRow, Action::Left);
@@ -357,7 +357,7 @@ TEST_F(ScreenFlow, KeysSetTheVolumeAndRebindAKey) {
     EXPECT_EQ(game.menu.screen, MenuScreen::Options);
     game.route(keyPress(sf::Keyboard::Escape));
     EXPECT_EQ(game.menu.screen, MenuScreen::Main);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "72717171717174747474583636");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "7271717171717474747474583636");
 }
 
 // In a level: Escape pauses and continues; the overlays' buttons answer the keys as clicks.
@@ -454,6 +454,8 @@ TEST_F(ScreenFlow, F11AndAltReturnSwitchBetweenFullScreenAndAWindow) {
     EXPECT_FLOAT_EQ(level().ui.pauseTexts[0].getPosition().x, 640.f) << "the overlays follow the window";
     EXPECT_FLOAT_EQ(game.levels[2].ui.storyTexts[2].getPosition().y, 360.f);
     EXPECT_FLOAT_EQ(game.menu.titleText.getPosition().x, 640.f) << "and so does the menu";
+    EXPECT_EQ(game.menu.backdropSprite.getGlobalBounds(), sf::FloatRect(0, 0, 1280, 720));
+    EXPECT_EQ(level().backgroundSprite.getGlobalBounds(), sf::FloatRect(0, 0, 1280, 720));
     EXPECT_TRUE(inLevel);
     EXPECT_FALSE(level().ui.paused);
     EXPECT_EQ(level().player.keys, 2);
@@ -475,7 +477,28 @@ TEST_F(ScreenFlow, F11AndAltReturnSwitchBetweenFullScreenAndAWindow) {
     EXPECT_EQ(window.getSize(), sf::Vector2u(1920, 1080));
     EXPECT_EQ(displaySettings.windowed, 0);
     EXPECT_FLOAT_EQ(level().ui.pauseTexts[0].getPosition().x, 960.f);
+    EXPECT_EQ(game.menu.backdropSprite.getGlobalBounds(), sf::FloatRect(0, 0, 1920, 1080)) << "laid out twice";
     EXPECT_FALSE(level().ui.paused) << "Alt+Return is no Return on the pause menu or the story";
+}
+
+// The frame-rate plate beside the volume bar: Return or a click switches it, and the choice is
+// remembered with the window's.
+TEST_F(ScreenFlow, TheFrameRateIsChosenByKeyOrClick) {
+    game.route(keyPress(sf::Keyboard::Down));
+    game.route(keyPress(sf::Keyboard::Return));
+    game.pass(16667.f);
+    EXPECT_EQ(std::string(game.menu.frameRateText.getString()), "Unlimited");
+    game.route(keyPress(sf::Keyboard::Down));
+    game.route(keyPress(sf::Keyboard::Return));
+    EXPECT_TRUE(window.matchDisplay);
+    EXPECT_EQ(displaySettings.matchDisplay, 1);
+    game.pass(16667.f);
+    EXPECT_EQ(std::string(game.menu.frameRateText.getString()), "Match display");
+    const sf::FloatRect label = game.menu.frameRateText.getGlobalBounds();
+    click({static_cast<int>(label.left + label.width / 2), static_cast<int>(label.top + label.height / 2)});
+    EXPECT_FALSE(window.matchDisplay);
+    EXPECT_EQ(displaySettings.matchDisplay, 0);
+    EXPECT_EQ(game.menu.screen, MenuScreen::Options);
 }
 
 TEST_F(ScreenFlow, ARightButtonPressWhileTheLeftIsHeldIsAClick) {

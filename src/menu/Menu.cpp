@@ -17,6 +17,8 @@ const sf::Color focusedBoxFill(100, 0, 0, 255);  // the plates' hover tint
 const sf::Color faintStar(0, 0, 0, 70);
 
 const char* const mainButtonStrings[3] = {"Play", "Options", "Quit"};
+// The frame-rate plate's label, by GameWindow::matchDisplay.
+const char* const frameRateNames[2] = {"Unlimited", "Match display"};
 // Column 0 names the actions; the key cells of columns 1 and 2 are named when drawn.
 const char* const tableStrings[3][5] = {
     {"Action", "Jump", "Left", "Right", "Crouch"},
@@ -66,6 +68,7 @@ void Menu::layOut() {
     setUpLevelsScreen();
     setUpLevelNumberText();
     setUpStarSprite();
+    setUpFrameRate();
 }
 
 void Menu::setUpSounds() {
@@ -78,7 +81,7 @@ void Menu::setUpBackdrop() {
     const float W = window.width, H = window.height;
     backdropSprite.setTexture(assets.textures[Tex::MenuArt]);
     backdropSprite.setTextureRect(rectOf(cuts::backdrop));
-    const sf::FloatRect bounds = backdropSprite.getGlobalBounds();
+    const sf::FloatRect bounds = backdropSprite.getLocalBounds();
     backdropSprite.setScale(W / bounds.width, H / bounds.height);
     backdropSprite.setPosition(0, 0);
 }
@@ -208,6 +211,18 @@ void Menu::setUpStarSprite() {
     starSprite.setScale(W / 960, W / 960);
 }
 
+// A plate right of the volume bar, as far from the edge as "Reset Settings" is on the left.
+void Menu::setUpFrameRate() {
+    const float H = window.height;
+    const sf::Vector2f plate = frameRateButtonPoint();
+    setUpText(frameRateTitleText, "Frame rate", characterSize(H / 18), H / 540);
+    bottomCentreOrigin(frameRateTitleText);
+    frameRateTitleText.setPosition(plate.x + window.width / 9.6, plate.y - H / 36);
+    setUpText(frameRateText, frameRateNames[window.matchDisplay], characterSize(H / 21.6), H / 21.6 / 40);
+    buttonPlate::centre(frameRateText);
+    frameRateText.setPosition(plate.x + window.width / 9.6, plate.y + H / 24);
+}
+
 void Menu::update(Level* levels) {
     // A press ends with the first frame that finds the button up, so the next one picks a key box again.
     if (!input::leftButtonDown()) pressUsed = false;
@@ -252,8 +267,12 @@ void Menu::drawOptionsScreen() {
     window.draw(volumeKnob);
     drawButton(mainMenuButtonPoint(), focused(OptionsItem::MainMenu));
     drawButton(resetButtonPoint(), focused(OptionsItem::Reset));
+    drawButton(frameRateButtonPoint(), focused(OptionsItem::FrameRate));
     window.draw(mainMenuText);
     window.draw(resetText);
+    window.draw(frameRateTitleText);
+    buttonPlate::label(frameRateText, frameRateNames[window.matchDisplay]);
+    window.draw(frameRateText);
     fillKeyCells();
     for (const auto& column : controlsTexts)
         for (const sf::Text& cell : column) window.draw(cell);
@@ -323,6 +342,11 @@ sf::Vector2f Menu::mainMenuButtonPoint() const {
 sf::Vector2f Menu::resetButtonPoint() const {
     const float W = window.width, H = window.height;
     return sf::Vector2f(W / 34.133, H - H / 9);
+}
+
+sf::Vector2f Menu::frameRateButtonPoint() const {
+    const float W = window.width, H = window.height;
+    return sf::Vector2f(W - W / 34.133 - W / 4.8, H / 3.857 - H / 24);
 }
 
 sf::Vector2f Menu::levelButtonCentre(int i) const {

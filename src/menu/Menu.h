@@ -18,10 +18,11 @@ namespace MenuScreen {
 enum : int { Main = 0, Options = 1, Levels = 2 };
 }
 
-// The items of the options screen in screen order, as the focus counts them: the volume bar, the
-// key boxes row by row (primary, then secondary), then the bottom row.
+// The items of the options screen in screen order, as the focus counts them: the volume bar and
+// the frame-rate plate beside it, the key boxes row by row (primary, then secondary), then the
+// bottom row.
 namespace OptionsItem {
-enum : int { Volume = 0, FirstKeyBox = 1, Reset = 9, MainMenu = 10, Count = 11 };
+enum : int { Volume = 0, FrameRate = 1, FirstKeyBox = 2, Reset = 10, MainMenu = 11, Count = 12 };
 }
 
 // Everything shown while no level is active: the main, options and levels screens, laid out once
@@ -53,7 +54,9 @@ public:
     sf::Sprite starSprite;
     sf::Text levelNumberText;
     int levelCount;
-    int screen;   // a MenuScreen value
+    int screen;                   // a MenuScreen value
+    sf::Text frameRateTitleText;  // "Frame rate", over its plate
+    sf::Text frameRateText;       // the plate's label: "Unlimited" or "Match display"
     Focus focus;  // the focused item of the screen shown: lit as the mouse's hover, moved by keys and pads
 
     Menu();
@@ -93,11 +96,13 @@ private:
     void setUpLevelsScreen();
     void setUpLevelNumberText();
     void setUpStarSprite();
+    void setUpFrameRate();
 
     // Where each plate's top-left corner goes; drawing and clicking use the same points.
     sf::Vector2f mainButtonPoint(int k) const;
     sf::Vector2f mainMenuButtonPoint() const;
     sf::Vector2f resetButtonPoint() const;
+    sf::Vector2f frameRateButtonPoint() const;
     sf::Vector2f levelButtonCentre(int i) const;
 
     // The enabled item under the mouse, or -1.
@@ -118,6 +123,7 @@ private:
     void pressOptions(int item);
     void toggleKeyBox(int c, int r);
     void stepVolume(int step);
+    void switchFrameRate();
     float tableLeft() const;
     float volumeBarLeft() const;  // X0: the bar's left end
     void placeVolumeMarks();      // knob and fill at the current volume

@@ -23,7 +23,7 @@ int Menu::handleClick(Level* levels) {
     showFocus();
     const std::vector<FocusItem> items = focusItems(levels);
     const int item = itemUnder(items, input::mousePosition());
-    const bool heldItem = screen == MenuScreen::Options && item < OptionsItem::Reset;
+    const bool heldItem = screen == MenuScreen::Options && item != OptionsItem::FrameRate && item < OptionsItem::Reset;
     const int chosen = item == -1 || heldItem ? -1 : press(levels, item);
     showFocus();  // a screen the press opened starts on its start item
     return chosen;
@@ -93,6 +93,7 @@ std::vector<FocusItem> Menu::focusItems(const Level* levels) {
             break;
         case MenuScreen::Options:
             items.push_back({volumeArea, 0, true});
+            plate(frameRateButtonPoint(), 0);
             for (int r = 0; r < 4; ++r)
                 for (int c = 0; c < 2; ++c) items.push_back({keyBoxes[c][r].getGlobalBounds(), 1 + r, true});
             plate(resetButtonPoint(), 5);
@@ -145,6 +146,9 @@ void Menu::pressOptions(int item) {
     if (item == OptionsItem::Reset) {
         pressButton();
         resetSettings();
+    } else if (item == OptionsItem::FrameRate) {
+        pressButton();
+        switchFrameRate();
     } else if (item == OptionsItem::MainMenu) {
         pressButton();
         screen = MenuScreen::Main;
@@ -159,6 +163,13 @@ void Menu::toggleKeyBox(int c, int r) {
     waitingForKey = !waitingForKey;
     selectedColumn = waitingForKey ? c : -1;
     selectedRow = waitingForKey ? r : -1;
+}
+
+// Remembered with the window choice in Saves/Display.dat.
+void Menu::switchFrameRate() {
+    window.matchDisplay = !window.matchDisplay;
+    displaySettings.matchDisplay = window.matchDisplay;
+    window.applyFramePacing();
 }
 
 void Menu::stepVolume(int step) {

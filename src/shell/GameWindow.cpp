@@ -1,6 +1,7 @@
 #include "shell/GameWindow.h"
 
 #include "shell/Globals.h"
+#include "shell/VerticalSync.h"
 
 #include <SFML/Graphics/View.hpp>
 #include <SFML/Window/VideoMode.hpp>
@@ -14,6 +15,18 @@ constexpr const char* iconFile = "Assets/quenmoor.png";
 // Without a way to ask the display for its refresh rate, a limit at the common 60 Hz stands in
 // for vertical sync where the driver has none.
 constexpr unsigned assumedRefreshRate = 60;
+
+// Unlimited, or matched to the display: by vertical sync where the driver offers it, otherwise
+// by a limit at the refresh rate (both at once would let a late wake-up miss a whole frame).
+struct Pacing {
+    bool verticalSync;
+    unsigned limit;
+};
+
+Pacing pacingFor(bool matchDisplay) {
+    if (!matchDisplay) return {false, 0};
+    return verticalSyncOffered() ? Pacing{true, 0} : Pacing{false, assumedRefreshRate};
+}
 
 // A window of two thirds of the desktop, 16:9, whatever the desktop's own shape.
 sf::Vector2u windowedSize(const sf::VideoMode& desktop) {
@@ -57,8 +70,9 @@ void GameWindow::resize(unsigned newWidth, unsigned newHeight) {
     setView(sf::View(sf::FloatRect(0, 0, width, height)));
 }
 
-// Vertical sync where the driver offers it; the limit bounds the loop where it does not.
 void GameWindow::applyFramePacing() {
-    setVerticalSyncEnabled(matchDisplay);
-    setFramerateLimit(matchDisplay ? assumedRefreshRate : 0);
+    const Pacing pacing = pacingFor(matchDisplay);
+    // Only a driver that has vertical sync is asked to change it (SFML complains otherwise).
+    if (verticalSyncOffered()) setVerticalSyncEnabled(pacing.verticalSync);
+    setFramerateLimit(pacing.limit);
 }
