@@ -85,6 +85,7 @@ TEST(Gamepad, PlaysLevel1sCommittedRouteToTheDoor) {
     ASSERT_TRUE(replay);
     test::TempDir dir;
     test::ScriptedInput noKeys;
+    noKeys.focused = true;
     VirtualPad pad;
     ASSERT_EQ(gamepads.count(), 1);
     auto level = runningLevel(builtinLevel(0).map, builtinLevel(0).start, 0);
@@ -107,6 +108,7 @@ TEST(Gamepad, PlaysLevel1sCommittedRouteToTheDoor) {
 // The left stick walks and crouches past its dead zone only; the keyboard and the pad together.
 TEST(Gamepad, TheStickHasADeadZoneAndTheKeyboardStillCounts) {
     test::ScriptedInput keys;
+    keys.focused = true;
     VirtualPad pad;
     const struct {
         SDL_GameControllerAxis axis;
@@ -144,6 +146,7 @@ protected:
     Game game;
     VirtualPad pad;
 
+    void SetUp() override { noKeysNoMouse.focused = true; }
     void TearDown() override { inLevel = false; }
     // A button pressed and let go, each followed by a pass of the loop, as a player presses it.
     void press(SDL_GameControllerButton button) {
@@ -209,6 +212,16 @@ TEST_F(PadMenus, FromTheTitleIntoLevel1AndBack) {
     EXPECT_FALSE(inLevel);
     EXPECT_EQ(game.menu.screen, MenuScreen::Main);
     EXPECT_EQ(game.menu.focus.index, 0) << "back on the title, at Play";
+
+    // With another program holding the focus the pad drives nothing.
+    noKeysNoMouse.focused = false;
+    press(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_EQ(game.menu.screen, MenuScreen::Main);
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    EXPECT_FALSE(input::padHeld(Action::Right));
+    noKeysNoMouse.focused = true;
+    EXPECT_TRUE(input::padHeld(Action::Right));
+    pad.set(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
 }
 
 }  // namespace

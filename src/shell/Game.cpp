@@ -3,6 +3,7 @@
 #include "level/BuiltinLevels.h"
 #include "menu/SettingsFiles.h"
 #include "shell/Globals.h"
+#include "shell/Input.h"
 
 Game::Game()
     : levels(new Level[3]{Level(builtinLevel(0).map, builtinLevel(0).start, 0),
@@ -29,7 +30,10 @@ void Game::pass(std::optional<float> frameTime) {
         if (event.type == sf::Event::Closed) window.close();
         route(event);
     }
-    for (const Command command : gamepads.poll()) route(command);
+    // Pads are read every pass, so one that came or went is seen; its presses count with the focus.
+    const std::vector<Command> padCommands = gamepads.poll();
+    if (input::windowFocused())
+        for (const Command command : padCommands) route(command);
     if (window.isOpen()) window.display();
 }
 

@@ -32,6 +32,7 @@ bool keyDown(int code) { return current->keyDown(code); }
 bool leftButtonDown() { return current->leftButtonDown(); }
 sf::Vector2i mousePosition() { return current->mousePosition(); }
 bool windowFocused() { return current->windowFocused(); }
-bool padHeld(int action) { return gamepads.held(action); }
+// Like the keys, a pad drives the game only while its window has the focus.
+bool padHeld(int action) { return windowFocused() && gamepads.held(action); }
 
 }  // namespace input

@@ -21,7 +21,8 @@ bool keyDown(int code);  // false for a code that names no key, and while the wi
 bool leftButtonDown();
 sf::Vector2i mousePosition();
 bool windowFocused();
-// An action held on a game pad; pads are real in the game and in tests alike (SDL's virtual pad).
+// An action held on a game pad while the window has the focus; pads are real in the game and in
+// tests alike (SDL's virtual pad).
 bool padHeld(int action);
 
 }  // namespace input
