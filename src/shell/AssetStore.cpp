@@ -1,19 +1,67 @@
 #include "shell/AssetStore.h"
 
+#include "shell/RegularFile.h"
+#include "shell/WavFile.h"
+
 #include <SFML/System/Err.hpp>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 namespace {
 
 // Said once, so a player who starts the game from the wrong folder knows why it looks empty.
 void reportMissingFolders() {
     if (!std::filesystem::is_directory("Assets")) {
-        sf::err() << "Quenmoor: asset folder not found: Assets/ (the game is meant to start from its own folder)\n";
+        sf::err() << "Quenmoor: asset folder not found: Assets/ (the game is meant to start from its own folder)"
+                  << std::endl;
         return;
     }
     for (const char* folder : {catalogue::artFolder, catalogue::fontFolder, catalogue::soundFolder})
-        if (!std::filesystem::is_directory(folder)) sf::err() << "Quenmoor: asset folder not found: " << folder << '\n';
+        if (!std::filesystem::is_directory(folder))
+            sf::err() << "Quenmoor: asset folder not found: " << folder << std::endl;
+}
+
+// Says why a file cannot be loaded, on one line that names it; a file of a folder already
+// reported missing is not named again.
+bool usable(const std::string& path, const std::string& problem) {
+    if (problem.empty()) return true;
+    if (problem != "missing" || std::filesystem::is_directory(std::filesystem::path(path).parent_path()))
+        std::fprintf(stderr, "quenmoor: could not load %s: %s\n", path.c_str(), problem.c_str());
+    return false;
+}
+
+std::uint32_t be32(const std::string& b, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(b[at + i]);
+    return value;
+}
+
+// FreeType opens a font cut short without a complaint and then draws nothing: every table the
+// font's directory lists must lie inside the file.
+std::string fontFileProblem(const std::string& path) {
+    std::string problem;
+    const int fd = openRegularFile(path, problem);
+    if (fd < 0) return problem;
+    std::string b;
+    const bool read = readWholeFile(fd, b);
+    ::close(fd);
+    if (!read) return "unreadable";
+    if (b.size() < 12) return "not a font file";
+    if (b.compare(0, 4, "ttcf") == 0) return "";  // a collection: FreeType checks its own directory
+    const std::size_t tables = be32(b, 4) >> 16;
+    if (12 + 16 * tables > b.size()) return "cut short: its table directory runs past the end of the file";
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = 12 + 16 * i;
+        const std::uint64_t end = std::uint64_t(be32(b, record + 8)) + be32(b, record + 12);
+        if (end > b.size())
+            return "cut short: its \"" + b.substr(record, 4) + "\" table ends at byte " + std::to_string(end) +
+                   " of a " + std::to_string(b.size()) + "-byte file";
+    }
+    return "";
 }
 
 }  // namespace
@@ -25,19 +73,26 @@ AssetStore::AssetStore() {
     reportMissingFolders();
 
     // One scratch object per kind: a failed load appends whatever the scratch object still holds.
+    // Each file is checked first, so nothing in a file's place can make a loader wait or allocate
+    // without bound; SFML names the files it fails to decode itself.
     sf::Texture scratchTexture;
     for (const char* file : catalogue::textureFiles) {
-        scratchTexture.loadFromFile(std::string(catalogue::artFolder) + file, sf::IntRect());
+        const std::string path = std::string(catalogue::artFolder) + file;
+        if (usable(path, regularFileProblem(path))) scratchTexture.loadFromFile(path, sf::IntRect());
         textures.push_back(scratchTexture);
     }
     sf::Font scratchFont;
     for (const char* file : catalogue::fontFiles) {
-        scratchFont.loadFromFile(std::string(catalogue::fontFolder) + file);
+        const std::string path = std::string(catalogue::fontFolder) + file;
+        if (usable(path, fontFileProblem(path))) scratchFont.loadFromFile(path);
         fonts.push_back(scratchFont);
     }
     sf::SoundBuffer scratchSound;
     for (const char* file : catalogue::soundFiles) {
-        scratchSound.loadFromFile(std::string(catalogue::soundFolder) + file);
+        const std::string path = std::string(catalogue::soundFolder) + file;
+        WavFile wav;
+        std::string problem;
+        if (usable(path, wav.read(path, problem) ? "" : problem)) wav.loadInto(scratchSound);
         soundBuffers.push_back(scratchSound);
     }
 }

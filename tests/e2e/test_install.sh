@@ -51,7 +51,7 @@ ln -s "$prefix/games/quenmoor" "$work/bin/quenmoor"  # a link, as a package's /u
 
 play_installed() {  # what env is given before HOME: an assignment, or -u NAME
   launch "$elsewhere" drawn env "$@" HOME="$home" "$work/bin/quenmoor"
-  grep -E 'asset folder not found|Failed to load' "$work/stderr" && fail "the installed game did not find its assets"
+  grep -E 'asset folder not found|Failed to load|could not load' "$work/stderr" && fail "the installed game did not find its assets"
   close_game
   [[ "$exit_code" == 0 ]] || fail "the installed game ended with $exit_code"
 }
