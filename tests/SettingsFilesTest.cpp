@@ -161,6 +161,8 @@ TEST_F(SettingsFiles, PlantedTemporaryFilesAreNeitherFollowedNorInTheWay) {
     test::writeFile("victim", "someone else's file");
     fs::create_symlink(dir.file("victim"), "Saves/Volume.dat.tmp");
     fs::create_directory("Saves/Controls.dat.tmp");
+    test::writeFile("Saves/Volume.dat.tmp-a1B2c3", "left by a save cut off by a kill");
+    fs::create_symlink(dir.file("victim"), "Saves/Controls.dat.tmp-a1B2c3");
     volume = 20;
     saveVolume();
     saveControls();
@@ -168,9 +170,11 @@ TEST_F(SettingsFiles, PlantedTemporaryFilesAreNeitherFollowedNorInTheWay) {
     EXPECT_EQ(test::readFile("Saves/Controls.dat"), keyBytes(defaultKeys));
     EXPECT_EQ(test::readFile("victim"), "someone else's file");
     EXPECT_TRUE(fs::is_symlink("Saves/Volume.dat.tmp"));
+    EXPECT_FALSE(fs::exists("Saves/Volume.dat.tmp-a1B2c3")) << "a stale temporary file is cleared";
+    EXPECT_TRUE(fs::is_symlink("Saves/Controls.dat.tmp-a1B2c3")) << "only regular files are cleared";
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator("Saves")) ++files;
-    EXPECT_EQ(files, 4u) << "the two saves and the two planted names, no temporary file left";
+    EXPECT_EQ(files, 5u) << "the two saves and the three planted names, no temporary file left";
 }
 
 // A settings file kept elsewhere through a link (a dotfile manager's) stays that link, and the

@@ -98,6 +98,23 @@ int writeTemporary(std::string& temporary, const void* data, std::size_t size, m
     return error;
 }
 
+// Temporary files are named <file>.tmp-XXXXXX, the Xs made unique by mkostemp.
+const std::string temporaryMark = ".tmp-";
+
+// A save cut off by a crash or a kill leaves its temporary file behind; the next save of the same
+// file clears them. Only regular files of exactly that pattern go, never what a link points to.
+void removeStaleTemporaries(const fs::path& file) {
+    const std::string prefix = file.filename().string() + temporaryMark;
+    std::error_code error;
+    for (const fs::directory_entry& entry :
+         fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            fs::is_regular_file(entry.symlink_status(error)))
+            ::unlink(entry.path().c_str());
+    }
+}
+
 // A rename lives in the folder's entries: until they reach the disk, a power cut may bring the old file back.
 int syncFolder(const fs::path& folder) {
     const char* name = folder.empty() ? "." : folder.c_str();
@@ -141,13 +158,14 @@ bool writeSaveFile(const std::string& path, const void* data, std::size_t size) 
     const fs::path folder = file.parent_path();
     if (const std::string problem = createFolder(folder); !problem.empty()) return reportFailure(path, problem);
     if (const int error = refusesReplacement(file)) return reportFailure(path, error);
-    std::string temporary = file.string() + ".XXXXXX";
+    std::string temporary = file.string() + temporaryMark + "XXXXXX";
     int error = writeTemporary(temporary, data, size, modeFor(file));
     if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
     if (error != 0) {
         if (!temporary.empty()) ::unlink(temporary.c_str());  // unlink, unlike remove, never takes a folder
         return reportFailure(path, error);
     }
+    removeStaleTemporaries(file);
     if (const int folderError = syncFolder(folder))
         std::fprintf(stderr, "quenmoor: saved %s, but could not flush its folder to the disk: %s\n", path.c_str(),
                      std::strerror(folderError));
