@@ -64,6 +64,14 @@ std::string fontFileProblem(const std::string& path) {
     return "";
 }
 
+// Entries are loaded in place, since copying a texture reads it back from the graphics card and
+// uploads it again. A failed load repeats the entry before it, which holds what the last good
+// load of its kind left, or nothing when none came before.
+template <typename Asset>
+void repeatPrevious(std::vector<Asset>& list) {
+    if (list.size() > 1) list.back() = list[list.size() - 2];
+}
+
 }  // namespace
 
 AssetStore::AssetStore() {
@@ -71,28 +79,35 @@ AssetStore::AssetStore() {
     fonts.reserve(Fnt::Count);
     soundBuffers.reserve(Snd::Count);
     reportMissingFolders();
-
-    // One scratch object per kind: a failed load appends whatever the scratch object still holds.
     // Each file is checked first, so nothing in a file's place can make a loader wait or allocate
     // without bound; SFML names the files it fails to decode itself.
-    sf::Texture scratchTexture;
-    for (const char* file : catalogue::textureFiles) {
-        const std::string path = std::string(catalogue::artFolder) + file;
-        if (usable(path, regularFileProblem(path))) scratchTexture.loadFromFile(path, sf::IntRect());
-        textures.push_back(scratchTexture);
-    }
-    sf::Font scratchFont;
+    loadTextures();
     for (const char* file : catalogue::fontFiles) {
         const std::string path = std::string(catalogue::fontFolder) + file;
-        if (usable(path, fontFileProblem(path))) scratchFont.loadFromFile(path);
-        fonts.push_back(scratchFont);
+        fonts.emplace_back();
+        if (!usable(path, fontFileProblem(path)) || !fonts.back().loadFromFile(path)) repeatPrevious(fonts);
     }
-    sf::SoundBuffer scratchSound;
     for (const char* file : catalogue::soundFiles) {
         const std::string path = std::string(catalogue::soundFolder) + file;
+        soundBuffers.emplace_back();
         WavFile wav;
         std::string problem;
-        if (usable(path, wav.read(path, problem) ? "" : problem)) wav.loadInto(scratchSound);
-        soundBuffers.push_back(scratchSound);
+        if (!usable(path, wav.read(path, problem) ? "" : problem) || !wav.loadInto(soundBuffers.back()))
+            repeatPrevious(soundBuffers);
+    }
+}
+
+// The menu art and the tile set are one file, decoded once and uploaded into both entries.
+void AssetStore::loadTextures() {
+    sf::Image image;
+    std::string decoded;  // the file image holds
+    for (const char* file : catalogue::textureFiles) {
+        const std::string path = std::string(catalogue::artFolder) + file;
+        if (path != decoded) {
+            const bool read = usable(path, regularFileProblem(path)) && image.loadFromFile(path);
+            decoded = read ? path : "";
+        }
+        textures.emplace_back();
+        if (decoded.empty() || !textures.back().loadFromImage(image)) repeatPrevious(textures);
     }
 }
