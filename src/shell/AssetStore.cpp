@@ -13,23 +13,27 @@
 
 namespace {
 
+bool isFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
+
 // Said once, so a player who starts the game from the wrong folder knows why it looks empty.
 void reportMissingFolders() {
-    if (!std::filesystem::is_directory("Assets")) {
+    if (!isFolder("Assets")) {
         sf::err() << "Quenmoor: asset folder not found: Assets/ (the game is meant to start from its own folder)"
                   << std::endl;
         return;
     }
     for (const char* folder : {catalogue::artFolder, catalogue::fontFolder, catalogue::soundFolder})
-        if (!std::filesystem::is_directory(folder))
-            sf::err() << "Quenmoor: asset folder not found: " << folder << std::endl;
+        if (!isFolder(folder)) sf::err() << "Quenmoor: asset folder not found: " << folder << std::endl;
 }
 
 // Says why a file cannot be loaded, on one line that names it; a file of a folder already
 // reported missing is not named again.
 bool usable(const std::string& path, const std::string& problem) {
     if (problem.empty()) return true;
-    if (problem != "missing" || std::filesystem::is_directory(std::filesystem::path(path).parent_path()))
+    if (problem != "missing" || isFolder(std::filesystem::path(path).parent_path()))
         std::fprintf(stderr, "quenmoor: could not load %s: %s\n", path.c_str(), problem.c_str());
     return false;
 }

@@ -106,12 +106,12 @@ const std::string temporaryMark = ".tmp-";
 void removeStaleTemporaries(const fs::path& file) {
     const std::string prefix = file.filename().string() + temporaryMark;
     std::error_code error;
-    for (const fs::directory_entry& entry :
-         fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), error)) {
-        const std::string name = entry.path().filename().string();
+    fs::directory_iterator entry(file.parent_path().empty() ? "." : file.parent_path(), error);
+    for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
         if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
-            fs::is_regular_file(entry.symlink_status(error)))
-            ::unlink(entry.path().c_str());
+            fs::is_regular_file(entry->symlink_status(error)))
+            ::unlink(entry->path().c_str());
     }
 }
 
