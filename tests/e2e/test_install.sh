@@ -99,7 +99,8 @@ refused() {  # what the launcher is told to say, then the environment it is give
   local said=$1
   shift
   status=0
-  (cd "$elsewhere" && env "$@" "$work/bin/quenmoor") >"$work/refused.out" 2>"$work/refused.err" || status=$?
+  # A launcher that went on would start the game: the timeout ends it, and the status says so.
+  (cd "$elsewhere" && timeout 60 env "$@" "$work/bin/quenmoor") >"$work/refused.out" 2>"$work/refused.err" || status=$?
   [[ "$status" == 1 ]] || fail "the launcher with $* ended with $status, not 1"
   [[ "$(wc -l <"$work/refused.err")" == 1 ]] && grep -q "$said" "$work/refused.err" ||
     fail "the launcher with $* printed: $(cat "$work/refused.err")"
