@@ -26,3 +26,9 @@ DisplaySettings loadDisplay() {
 }
 
 void saveDisplay() { writeSaveFile(displayFile, &displaySettings, sizeof displaySettings); }
+
+void saveSettings() {
+    saveControls();
+    saveVolume();
+    saveDisplay();
+}

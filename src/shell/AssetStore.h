@@ -4,7 +4,12 @@
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Font.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <string>
 #include <vector>
+
+// Empty when path is a regular file whose PNG header (if it has one) claims no more than a
+// texture can hold; otherwise what is wrong with it.
+std::string imageFileProblem(const std::string& path);
 
 // Every texture, the font and every sound buffer, loaded once in catalogue order and never changed,
 // so sprites, texts and sounds may point into the lists for the whole run.
@@ -19,4 +24,7 @@ public:
     const sf::Texture& texture(int index) const { return textures.at(static_cast<std::size_t>(index)); }
     const sf::Font& font(int index) const { return fonts.at(static_cast<std::size_t>(index)); }
     const sf::SoundBuffer& sound(int index) const { return soundBuffers.at(static_cast<std::size_t>(index)); }
+
+private:
+    void loadTextures();
 };

@@ -2,6 +2,7 @@
 
 #include "level/BuiltinLevels.h"
 #include "menu/SettingsFiles.h"
+#include "shell/EndingSignals.h"
 #include "shell/Globals.h"
 #include "shell/Input.h"
 
@@ -12,9 +13,7 @@ Game::Game()
 
 void Game::run() {
     while (window.isOpen()) pass();
-    saveControls();
-    saveVolume();
-    saveDisplay();
+    saveSettings();
 }
 
 // The menu draws before the out-of-lives check and a level after it, both before the pass's
@@ -25,6 +24,7 @@ void Game::pass(std::optional<float> frameTime) {
     checkOutOfLives();
     const float measured = static_cast<float>(static_cast<double>(frameClock.restart().asMicroseconds()));
     if (inLevel) current().update(frameTime ? *frameTime : measured);
+    keepWhatWasWon();
     sf::Event event;
     while (window.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
@@ -34,6 +34,8 @@ void Game::pass(std::optional<float> frameTime) {
     const std::vector<Command> padCommands = gamepads.poll();
     if (input::windowFocused())
         for (const Command command : padCommands) route(command);
+    keepSettingsOnLeavingOptions();
+    if (endingRequested()) window.close();  // a signal ends the game as a close request does
     if (window.isOpen()) window.display();
 }
 
@@ -51,6 +53,18 @@ void Game::layOut() {
         level.fitBackground();
         level.ui.layOut();
     }
+}
+
+// A rating is written the moment it is won, not when the completion screen is left: a player may
+// close the game there. Only a better rating touches the file, so this costs nothing after.
+void Game::keepWhatWasWon() {
+    if (inLevel && current().completed) current().saveProgress();
+}
+
+// The settings are written at the end of the run too; this keeps them should the run end in a crash.
+void Game::keepSettingsOnLeavingOptions() {
+    if (screenShown == MenuScreen::Options && menu.screen != MenuScreen::Options) saveSettings();
+    screenShown = menu.screen;
 }
 
 void Game::checkOutOfLives() {

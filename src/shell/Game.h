@@ -21,7 +21,7 @@ public:
     // Builds the menu and the levels; the settings files must already be loaded.
     Game();
 
-    // Passes until the window closes, then writes the settings files.
+    // Passes until the window closes or an ending signal arrives, then writes the settings files.
     void run();
 
     // One pass of the loop. A test may choose the frame time; otherwise the clock measures it.
@@ -44,10 +44,14 @@ public:
     void layOut();
 
 private:
+    int screenShown = MenuScreen::Main;  // the menu screen as the last pass left it
+
     void routeKey(const sf::Event::KeyEvent& key);
     bool isJumpKey(int code) const;
     bool storyOnTop();
     void levelCommand(Command command);
+    void keepWhatWasWon();
+    void keepSettingsOnLeavingOptions();
     void dragOnOptions();
     void applyVolumeEverywhere();
     void routeClick();

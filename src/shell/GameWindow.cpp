@@ -1,13 +1,12 @@
 #include "shell/GameWindow.h"
 
+#include "shell/AssetStore.h"
 #include "shell/Globals.h"
 #include "shell/VerticalSync.h"
 
 #include <SFML/Graphics/View.hpp>
 #include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -38,9 +37,8 @@ sf::Vector2u windowedSize(const sf::VideoMode& desktop) {
 
 GameWindow::GameWindow()
     : width(0), height(0), windowed(displaySettings.windowed != 0), matchDisplay(displaySettings.matchDisplay != 0) {
-    std::error_code error;
-    // Without its file the window simply has no icon.
-    if (std::filesystem::is_regular_file(iconFile, error)) icon.loadFromFile(iconFile);
+    // Without its file, or with something else in its place, the window simply has no icon.
+    if (imageFileProblem(iconFile).empty()) icon.loadFromFile(iconFile);
     createWindow();
 }
 

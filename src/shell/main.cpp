@@ -1,12 +1,16 @@
 // The entry: read the settings, build the game, run it. Everything else starts from Game.
 #include "menu/SettingsFiles.h"
 #include "shell/CommandLine.h"
+#include "shell/DisplayCheck.h"
+#include "shell/EndingSignals.h"
 #include "shell/Game.h"
 #include "shell/Globals.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
+    releaseDisplayProbe();  // the window, built before main, has its own connection now
+    catchEndingSignals();
     const RunOptions options = parseRunOptions(argc, argv);
     if (!options.error.empty()) {
         std::cerr << "quenmoor: " << options.error << "\n";
@@ -19,6 +23,7 @@ int main(int argc, char** argv) {
     }
     loadVolume();
     loadControls();
+    watchDisplay(saveSettings);  // only after the loads, or a lost display would save the defaults
     Game game;
     game.run();
     return 0;

@@ -18,7 +18,7 @@ close_game
   fail "Controls.dat holds $(int32s "$folder/Saves/Controls.dat")"
 [[ "$(int32s "$folder/Saves/Volume.dat")" == "10" ]] || fail "Volume.dat holds $(int32s "$folder/Saves/Volume.dat")"
 [[ "$(int32s "$folder/Saves/Display.dat")" == "0 0" ]] || fail "Display.dat holds $(int32s "$folder/Saves/Display.dat")"
-if grep -q 'Failed to load' "$work/stderr"; then fail "asset load errors on stderr"; fi
+if grep -qE 'Failed to load|could not load' "$work/stderr"; then fail "asset load errors on stderr"; fi
 [[ "$(ls "$folder/Saves")" == "$(printf 'Controls.dat\nDisplay.dat\nVolume.dat')" ]] || fail "Saves/ holds $(ls "$folder/Saves")"
 
 # A second run reads what the first one wrote and writes it back whole.
