@@ -15,6 +15,7 @@
 #include "level/Level.h"
 #include "proving/HumanModel.h"
 #include "proving/LevelCheck.h"
+#include "proving/RouteReview.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
@@ -193,6 +194,41 @@ bool writeFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
+// What the route asks beyond its crossings' windows: deaths, landings, first meetings, rests.
+void printReview(const RouteReview& review) {
+    for (const DeathCost& d : review.deathCosts)
+        if (d.seconds > RouteReview::maxDeathCost)
+            std::printf("  a death at (%d,%d) to (%d,%d) sends a person back %.1f s  << too far back\n",
+                        d.crossing->from.y, d.crossing->from.x, d.crossing->to.y, d.crossing->to.x,
+                        static_cast<double>(d.seconds));
+    const DeathCost* worst = review.worstDeath();
+    if (worst)
+        std::printf(
+            "deaths: the worst costs %.1f s back to the last checkpoint, at (%d,%d) to (%d,%d); %d over %.0f s\n",
+            static_cast<double>(worst->seconds), worst->crossing->from.y, worst->crossing->from.x,
+            worst->crossing->to.y, worst->crossing->to.x, review.deathsTooCostly(),
+            static_cast<double>(RouteReview::maxDeathCost));
+    for (const BlindLanding& b : review.blindLandings)
+        std::printf("  a flight from (%d,%d) lands out of sight at (%d,%d), within %d cells of %s  << blind\n",
+                    b.from.y, b.from.x, b.to.y, b.to.x, RouteReview::landingReach, b.dangers.c_str());
+    std::printf(
+        "landings: %d flights of %d rows down or more, %d landing in view at take-off, %zu blind beside danger\n",
+        review.flights, RouteReview::flightRows, review.landingsSeen, review.blindLandings.size());
+    std::printf("first met:");
+    for (const FirstMeeting& m : review.firstMeetings) {
+        if (m.seconds < 0) {
+            std::printf(" %s never;", m.name);
+            continue;
+        }
+        const std::string with = m.with ? "with " + HumanModel::dangerList(m.with) : "alone";
+        std::printf(" %s %.1f s at (%d,%d) %s;", m.name, static_cast<double>(m.seconds), m.cell.y, m.cell.x,
+                    with.c_str());
+    }
+    std::printf("\nrests: the longest stretch without %.0f s clear of crossings is %.1f s, from (%d,%d) to (%d,%d)\n",
+                static_cast<double>(RouteReview::restSeconds), static_cast<double>(review.longestWithoutRest),
+                review.restlessFrom.y, review.restlessFrom.x, review.restlessTo.y, review.restlessTo.x);
+}
+
 // The human model on the committed replay: the crossings' table, tightest first.
 int checkHuman(const Options& o) {
     const int number = builtinNumber(o.level);
@@ -241,6 +277,7 @@ int checkHuman(const Options& o) {
         "playing time %.1f s (%.1f s of it waiting for the moment)\n",
         report.crossings.size(), failing, required, HumanModel::requiredMs, 100.0 * report.flatShare, seconds,
         report.waitedFrames * msPerFrame / 1000);
+    printReview(RouteReview(*level, report, replay->frameTime, window.getSize()));
     return failing == 0 ? 0 : 1;
 }
 
