@@ -249,6 +249,14 @@ float HumanModel::flatShare() const {
     return static_cast<float>(flat) / static_cast<float>(frames.size());
 }
 
+// A hop from a safe spot that lands back on it asks nothing: a person stands there instead.
+bool HumanModel::sameSpot(int fromFrame, int toFrame) const {
+    const sf::FloatRect& from =
+        fromFrame < 0 ? start.player.body : frames[static_cast<std::size_t>(fromFrame)].after.player.body;
+    const sf::FloatRect& to = frames[static_cast<std::size_t>(toFrame)].after.player.body;
+    return std::fabs(from.left - to.left) < tileSize / 2 && std::fabs(from.top + from.height - to.top - to.height) < 1;
+}
+
 HumanReport HumanModel::play(const Script& route, int measureFrom, int measureTo) {
     simulated = 0;
     replay(route);
@@ -264,7 +272,8 @@ HumanReport HumanModel::play(const Script& route, int measureFrom, int measureTo
     const std::vector<int> spots = safeSpots(measureFrom);
     int previous = -1;  // the start: the player stands there, and nothing is near it in any level
     for (int spot : spots) {
-        if (spot > previous + 1 && spot > measureFrom && previous < measureTo && asksSomething(previous, spot)) {
+        if (spot > previous + 1 && spot > measureFrom && previous < measureTo && asksSomething(previous, spot) &&
+            !sameSpot(previous, spot)) {
             Crossing crossing;
             crossing.fromFrame = previous;
             crossing.toFrame = spot;

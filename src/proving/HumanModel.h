@@ -116,6 +116,7 @@ private:
     bool exposedAt(const sf::FloatRect& body) const;
     unsigned dangerBits(int fromFrame, int toFrame) const;
     bool asksSomething(int fromFrame, int toFrame) const;
+    bool sameSpot(int fromFrame, int toFrame) const;
     std::vector<int> safeSpots(int measureFrom);
     bool waitsSafely(const LevelSnapshot& at);
     Script pressedLikeAPerson(const Script& inputs) const;

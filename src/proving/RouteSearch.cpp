@@ -213,7 +213,8 @@ private:
         const bool supported = standsOnFloor(level);
         const bool crouched = level.player.crouching;
         if (supported || !crouched)
-            for (Actions held : standingMoves) offer(held);
+            for (Actions held : standingMoves)
+                if (!limits.personMoves || held != jump) offer(held);
         if (low && (supported || crouched))
             for (Actions held : crouchedMoves) offer(held);
         return id;

@@ -15,6 +15,7 @@
 #include "level/Level.h"
 #include "proving/HumanModel.h"
 #include "proving/LevelCheck.h"
+#include "proving/PersonRoute.h"
 #include "proving/RouteReview.h"
 #include "shell/Globals.h"
 
@@ -281,6 +282,22 @@ int checkHuman(const Options& o) {
     return failing == 0 ? 0 : 1;
 }
 
+// A route to be committed is the one of several searches that a person plays best.
+RouteResult personRoute(const Options& o, const TileMap& map, float frameTime) {
+    const PersonRoute choice([&] { return buildLevel(o, map); }, frameTime, window.getSize());
+    for (const RouteCandidate& c : choice.candidates)
+        std::printf(
+            "  search weight %3.0f: %s, %d crossings too tight, %d blind landings beside danger, %d deaths too "
+            "far back, tightest %d frames, %.1f s of play\n",
+            static_cast<double>(c.weight), c.completes ? "completes" : "DIES", c.tooTight, c.blind, c.tooCostly,
+            c.tightest, static_cast<double>(c.playing));
+    const RouteCandidate* best = choice.best();
+    if (!best) return {};
+    std::printf("chosen: the route of search weight %.0f%s\n", static_cast<double>(best->weight),
+                best->personMoves ? ", a person's moves" : "");
+    return best->route;
+}
+
 int check(const Options& o) {
     const int number = builtinNumber(o.level);
     TileMap map;
@@ -294,7 +311,7 @@ int check(const Options& o) {
     std::printf("level %s at %d fps\n", o.level.c_str(), o.fps);
 
     auto clock = std::chrono::steady_clock::now();
-    const RouteResult route = checker.findRoute();
+    const RouteResult route = o.writeReplay ? personRoute(o, map, frameTime) : checker.findRoute();
     std::printf("search: %s in %.1f s, %ld frames simulated, %ld states\n", route.found ? "route found" : "no route",
                 secondsSince(clock), route.framesSimulated, route.nodes);
     std::vector<sf::Vector2f> path;

@@ -168,7 +168,7 @@ def barracks(cv):
         crusher(cv, BARRACKS, c)
     fires(cv, BARRACKS, [229, 238, 258, 265])
     put_all(cv, [(40, 231), (40, 239), (40, 248), (40, 261), (40, 268)])
-    stand(cv, BARRACKS, 178, 'W')
+    stand(cv, BARRACKS, 179, 'Z')
     deco(cv, 32, 190, 'B')
 
 
@@ -213,7 +213,7 @@ def chapel(cv):
     put_all(cv, [(65, 171)])
     fires(cv, CHAPEL, [141])
     put_all(cv, [(67, 144), (67, 138)])
-    stand(cv, CHAPEL, 259, 'W')
+    stand(cv, CHAPEL, 259, 'Z')
     deco(cv, 59, 150, 'E')
 
 
@@ -265,7 +265,7 @@ def crypt(cv):
     lightning(cv, CRYPT, 50)
     crusher(cv, CRYPT, 38)
     put_all(cv, [(94, 47), (94, 42), (94, 35)])
-    stand(cv, CRYPT, 103, 'W')
+    stand(cv, CRYPT, 102, 'Z')
     deco(cv, 86, 68, 'E')
 
 
