@@ -57,4 +57,29 @@ INSTANTIATE_TEST_SUITE_P(Views, RouteReviewLanding,
                                            LandingCase{"FireNearInSight", {2560, 1440}, 20, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A walk through a fire under a low ceiling, with or without a checkpoint on the way: a death at
+// the fire costs the walk from the checkpoint, not from the start.
+float deathCostAtTheFire(bool checkpoint) {
+    TileMap map = roomWithFloor(11, 44, 9);
+    for (std::string& row : map) row.front() = row.back() = 'a';
+    map[5] = std::string(44, 'a');
+    map[8][30] = '2';
+    if (checkpoint) map[7][20] = 's';
+    auto level = runningLevel(map, standingOn(2, 9));
+    level->fireClock = 0;  // out as the body passes it, a little under two seconds on
+    Script route;
+    appendFrames(route, right, 150);
+    HumanModel model(*level, frame60);
+    const HumanReport report = model.play(route);
+    const RouteReview review(*level, report, frame60, {1920, 1080});
+    return review.deathCosts.size() == 1 ? review.deathCosts[0].seconds : -1;
+}
+
+TEST(RouteReview, ADeathCostsThePlayFromTheLastCheckpoint) {
+    const float fromStart = deathCostAtTheFire(false), fromCheckpoint = deathCostAtTheFire(true);
+    ASSERT_GT(fromCheckpoint, 0);
+    // The body's right edge reaches column 20 after (20 * 48 - 100.8 - 96) / 12.5 frames.
+    EXPECT_NEAR(fromStart - fromCheckpoint, 61.0f / 60, 2.0f / 60);
+}
+
 }  // namespace
