@@ -61,21 +61,12 @@ std::unique_ptr<Level> busiestLevel(int index) {
 }
 
 void useDrawPath(Level& level, DrawPath path) {
-    level.mapDrawing.byRange = path == DrawPath::Fast;
-    level.mapDrawing.batched = path == DrawPath::Fast;
-    level.mapDrawing.hidesCovered = path == DrawPath::Fast;
+    level.mapDrawing.painter = path == DrawPath::Fast ? MapDrawing::Painter::Layered : MapDrawing::Painter::Plain;
 }
 
-void drawWorld(Level& level) {
-    level.mapDrawing.backgroundPending = true;
-    level.draw();
-}
+void drawWorld(Level& level) { level.drawWorld(); }
 
-double worldFill(const Level& level) {
-    // the plain path draws the whole background before the map
-    const double background = level.mapDrawing.hidesCovered ? 0.0 : double(window.getSize().x) * window.getSize().y;
-    return background + level.mapDrawing.fill;
-}
+double worldFill(const Level& level) { return level.mapDrawing.chosen().fill; }
 
 void holdPlayer(Level& level, sf::FloatRect body) {
     level.player.body = body;

@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::printf("level %d %s: %d cells, %d sprites, %d draw calls per frame\n", index + 1, argv[2],
-                level->mapDrawing.cellsVisited, level->mapDrawing.spritesDrawn, level->mapDrawing.drawCalls());
+                level->mapDrawing.cellsVisited, level->mapDrawing.chosen().spritesDrawn,
+                level->mapDrawing.chosen().drawCalls());
     return 0;
 }

@@ -19,20 +19,12 @@
 
 namespace {
 
-struct Path {
-    bool byRange;
-    bool batched;
-    bool hidesCovered;
-};
-constexpr Path plainPath{false, false, false}, fastPath{true, true, true};
+using Path = MapDrawing::Painter;
+constexpr Path plainPath = Path::Plain, fastPath = Path::Layered;
 
-void usePath(Level& level, Path path) {
-    level.mapDrawing.byRange = path.byRange;
-    level.mapDrawing.batched = path.batched;
-    level.mapDrawing.hidesCovered = path.hidesCovered;
-}
+void usePath(Level& level, Path path) { level.mapDrawing.painter = path; }
 
-// The background and the map, as a running frame draws them.
+// The background, the map, the player and the enemies, as a running frame draws them.
 sf::Image drawWith(Level& level, Path path) {
     usePath(level, path);
     window.clear(sf::Color::Black);
@@ -137,16 +129,12 @@ void expectSameOverFrames(int index) {
                 // the clocks run through every trap's cycle as the camera moves
                 level->lightningClock = level->ceilingTrapClock = level->sawClock = static_cast<float>(frames % 14);
                 level->fireClock = static_cast<float>(frames % 9);
+                level->visitTraps();
             }
             const bool picture = frames % 7 == 0;  // reading the window back is the slow part
             if (picture) {
                 ASSERT_TRUE(samePixels(drawWith(plain, plainPath), drawWith(fast, fastPath)))
                     << "camera at row " << row << ", column " << column;
-            } else {
-                usePath(plain, plainPath);
-                usePath(fast, fastPath);
-                plain.drawMap(false);
-                fast.drawMap(false);
             }
             ASSERT_EQ(plain.map, fast.map) << "camera at row " << row << ", column " << column;
         }
@@ -165,19 +153,37 @@ TEST(MapDrawing, BusiestViewsGiveThePlainPictureCheaply) {
         const sf::Image fastPicture = drawWith(*fast, fastPath);
         EXPECT_TRUE(samePixels(plainPicture, fastPicture)) << "level " << index + 1;
         EXPECT_EQ(plain->map, fast->map);
-        EXPECT_LT(fast->mapDrawing.drawCalls() * 10, plain->mapDrawing.drawCalls()) << "level " << index + 1;
+        EXPECT_LT(fast->mapDrawing.chosen().drawCalls() * 10, plain->mapDrawing.chosen().drawCalls())
+            << "level " << index + 1;
         EXPECT_LT(bench::worldFill(*fast) * 2, bench::worldFill(*plain)) << "level " << index + 1;
     }
 }
 
-TEST(MapDrawing, BatchingCutsDrawCalls) {
+// Runs of sprites that share a texture go in one call each, with the pixels of each drawn alone.
+TEST(SpriteBatch, ARunOfOneTextureIsOneCallWithThePixelsOfEachAlone) {
     test::TempDir dir;
-    Level level(level2Map, {100, 1100}, 1);
-    level.cameraX = 92 * 48 - 400;
-    level.cameraY = 93 * 48 - 540;
-    drawWith(level, Path{true, true, false});
-    EXPECT_GT(level.mapDrawing.batch.sprites, 0);
-    EXPECT_LT(level.mapDrawing.batch.drawCalls * 5, level.mapDrawing.batch.sprites);
+    Level level(level2Map, {100, 1100}, 1);  // for its sprites and their textures
+    std::vector<sf::Sprite> sprites;
+    const struct {
+        sf::Sprite* sprite;
+        int count;
+    } runs[] = {{&level.tileSprite, 12}, {&level.sawSprite, 4}, {&level.tileSprite, 6}};
+    for (const auto& run : runs)
+        for (int k = 0; k < run.count; ++k) {
+            run.sprite->setPosition(static_cast<float>(sprites.size() * 70 % 1800) + 0.25f,
+                                    static_cast<float>(sprites.size() / 25 * 90 + 100));
+            sprites.push_back(*run.sprite);
+        }
+    window.clear();
+    for (const sf::Sprite& sprite : sprites) window.draw(sprite);
+    const sf::Image alone = test::grabWindow();
+    window.clear();
+    SpriteBatch batch;
+    for (const sf::Sprite& sprite : sprites) batch.add(sprite, window);
+    batch.flush(window);
+    EXPECT_EQ(batch.drawCalls, 3);
+    EXPECT_EQ(batch.sprites, 22);
+    EXPECT_TRUE(samePixels(alone, test::grabWindow()));
 }
 
 std::optional<Replay> committedReplay(const std::string& name) {
@@ -207,9 +213,9 @@ public:
     ::testing::AssertionResult frame(Actions held, float frameTime, bool picture) {
         const sf::View away(sf::FloatRect(-1e6f, -1e6f, 1, 1));  // frames not looked at cost no pixels
         window.setView(picture ? window.getDefaultView() : away);
-        // Between pictures the plain copy still tests every cell, but sends its sprites in
-        // batches: how they are sent changes no cell, and one call per sprite is slow.
-        plain->mapDrawing.batched = !picture;
+        // Between pictures the plain copy draws with the layered painter: drawing changes nothing
+        // in the world, and one call per sprite is slow.
+        plain->mapDrawing.painter = picture ? plainPath : fastPath;
         driver.frameTime = frameTime;
         driver.frame(held);
         const sf::Image plainPicture = picture ? test::grabWindow() : sf::Image();
@@ -378,10 +384,11 @@ TEST(MapDrawing, EveryKindOfCellBesideWallsLooksTheSame) {
                 level->lightningClock = level->ceilingTrapClock = level->sawClock = static_cast<float>(frame * 3 % 14);
                 level->fireClock = static_cast<float>(frame % 9);
                 level->player.keys = frame % 4;
+                level->visitTraps();
             }
             ASSERT_TRUE(samePixels(drawWith(*plain, plainPath), drawWith(*fast, fastPath))) << "frame " << frame;
             ASSERT_EQ(plain->map, fast->map);
-            EXPECT_GT(fast->mapDrawing.layer.hiddenItems, 0);
+            EXPECT_GT(fast->mapDrawing.layered.layer.hiddenItems, 0);
         }
 }
 

@@ -191,6 +191,20 @@ TEST_F(ScreenFlow, CompletionButtonsOnEveryLevel) {
     EXPECT_EQ(test::readFile("Saves/Level0.dat"), test::int32Bytes(2));
 }
 
+// Escape on the completion screen sets the pause flag, but the completion overlay stays what is
+// shown: its buttons take the click, not the pause menu's hidden ones at the same places.
+TEST_F(ScreenFlow, AClickGoesToTheOverlayThatIsShown) {
+    enterLevel(0);
+    level().ui.storyDone = true;
+    level().completed = true;
+    pressEscape();
+    ASSERT_TRUE(level().ui.paused);
+    EXPECT_EQ(level().screenState(), ScreenState::Completed);
+    click(completionButton[0]);
+    EXPECT_FALSE(inLevel) << "To Main menu";
+    EXPECT_FALSE(game.levels[0].completed);
+}
+
 TEST_F(ScreenFlow, AMissOnTheCompletionScreenStillSaves) {
     enterLevel(0);
     level().completed = true;

@@ -4,7 +4,7 @@
 #include "level/Level.h"
 #include "shell/Globals.h"
 
-void Player::update(float t, bool present) {
+void Player::update(float t) {
     if (shieldSound.getStatus() == sf::SoundSource::Paused) shieldSound.play();
     stepClock += t * 0.05;
     moveHorizontally(t);
@@ -13,7 +13,7 @@ void Player::update(float t, bool present) {
     fall(t);
     onGround = false;
     collide(1);
-    animate(t, present);
+    animate(t);
     velocityX = 0;
 }
 

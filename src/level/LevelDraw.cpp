@@ -1,7 +1,8 @@
-// Drawing the map around the camera, and the trap cycles that run while it is drawn.
+// The cells around the camera: the trap cycles a world step runs on them, and their drawing.
 #include "level/Level.h"
 
 #include "level/TileLegend.h"
+#include "level/ViewSpan.h"
 #include "level/drawing/TileCoverage.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
@@ -9,8 +10,6 @@
 #include <string>
 
 namespace {
-
-constexpr float cullMargin = 600;
 
 // Sets a clock back to 0 (not modulo) once it reaches its cycle; returns the frame to show.
 int wrapClock(float& clock, float cycle) {
@@ -33,188 +32,183 @@ void fillFootprintRow(TileMap& map, int mapWidth, const TrapFootprint& footprint
         setCell(map, mapWidth, r + footprint.top + row, c + dc, cell);
 }
 
-// Cells whose screen position lies within the margin around the window, as a half-open index
-// range. The test is monotonic in the index, so the range holds exactly the cells that pass it.
-struct Span {
-    int first;
-    int last;
-};
+// The frame wrapClock would give, leaving the clock as it is: the drawing changes nothing.
+int frameOf(float clock, float cycle) { return clock >= cycle ? 0 : static_cast<int>(clock); }
 
-bool inView(int index, float camera, float extent) {
-    const float screen = static_cast<float>(index * tileSize) - camera;
-    return !(screen < -cullMargin) && !(screen > extent + cullMargin);
-}
-
-Span visibleSpan(float camera, float extent, int count) {
-    int first = static_cast<int>((camera - cullMargin) / tileSize);
-    first = first < 0 ? 0 : (first > count ? count : first);
-    while (first > 0 && inView(first - 1, camera, extent)) --first;
-    while (first < count && !inView(first, camera, extent)) ++first;
-    int last = first;
-    while (last < count && inView(last, camera, extent)) ++last;
-    return Span{first, last};
-}
-
-}  // namespace
-
-void Level::draw() { drawMap(true); }
-
-void Level::drawMap(bool present) {
-    mapDrawing.cellsVisited = 0;
-    mapDrawing.textsDrawn = 0;
-    mapDrawing.spritesDrawn = 0;
-    mapDrawing.fill = 0;
-    mapDrawing.batch.resetCounters();
-    const bool layered = present && mapDrawing.batched && mapDrawing.hidesCovered;
-    if (layered) mapDrawing.layer.begin(cameraX, cameraY, window.getSize());
-    // The frame's background belongs to the visit that draws: a split frame's earlier steps only
-    // run the traps, and must leave it for the last one.
-    if (present && mapDrawing.backgroundPending) {
-        if (layered)
-            mapDrawing.layer.addBackground(backgroundSprite, backgroundIsOpaque());
-        else
-            window.draw(backgroundSprite);
-        mapDrawing.backgroundPending = false;
-    }
-    // Every cell may be visited (the old path) or only the span in view: the same cells pass.
-    const Span rows = mapDrawing.byRange ? visibleSpan(cameraY, window.height, mapRows) : Span{0, mapRows};
-    const Span columns = mapDrawing.byRange ? visibleSpan(cameraX, window.width, mapWidth) : Span{0, mapWidth};
+// Calls visit(pass, r, c, at) for each cell of the spans that passes the view test, in two passes,
+// row by row; at is the cell's top-left corner on the window.
+template <class Visit>
+int visitInView(float cameraX, float cameraY, Span rows, Span columns, Visit visit) {
+    int visited = 0;
     for (int pass = 0; pass < 2; ++pass)
         for (int r = rows.first; r < rows.last; ++r)
             for (int c = columns.first; c < columns.last; ++c) {
                 if (!inView(r, cameraY, window.height) || !inView(c, cameraX, window.width)) continue;
-                ++mapDrawing.cellsVisited;
-                const sf::Vector2f at(static_cast<float>(c * tileSize) - cameraX,
-                                      static_cast<float>(r * tileSize) - cameraY);
-                if (pass == 0)
-                    firstPassCell(r, c, at, present);
-                else
-                    secondPassCell(r, c, at, present);
+                ++visited;
+                visit(pass, r, c,
+                      sf::Vector2f(static_cast<float>(c * tileSize) - cameraX,
+                                   static_cast<float>(r * tileSize) - cameraY));
             }
-    if (layered) mapDrawing.layer.finish(window, mapDrawing.batch);
-    mapDrawing.batch.flush(window);
-    if (mapDrawing.batched) mapDrawing.fill = mapDrawing.batch.fill;
+    return visited;
 }
 
-void Level::drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present) {
-    if (!present) return;
+}  // namespace
+
+void Level::visitTraps() {
+    const Span rows = visibleSpan(cameraY, window.height, mapRows);
+    const Span columns = visibleSpan(cameraX, window.width, mapWidth);
+    visitInView(cameraX, cameraY, rows, columns, [this](int pass, int r, int c, sf::Vector2f) {
+        if (pass == 0)
+            firstPassTrap(r, c);
+        else
+            secondPassTrap(r, c);
+    });
+}
+
+// Clocks wrap when a cell of their kind is visited; the lightning trap runs its bolt.
+void Level::firstPassTrap(int r, int c) {
+    switch (cellAt(map, mapWidth, r, c)) {
+        case Cell::Obelisk:
+            wrapClock(obeliskClock, 13);
+            break;
+        case Cell::LightningTrap:
+            runLightning(r, c);
+            break;
+        case Cell::FireTrap:
+            wrapClock(fireClock, 9);
+            break;
+        case Cell::Diamond:
+            wrapClock(diamondClock, 5);
+            break;
+        case Cell::Key:
+            wrapClock(keyClock, 12);
+            break;
+        default:
+            break;
+    }
+}
+
+void Level::secondPassTrap(int r, int c) {
+    switch (cellAt(map, mapWidth, r, c)) {
+        case Cell::CeilingTrap:
+            runCeilingTrap(r, c);
+            break;
+        case Cell::Saw:
+            // The cell under a saw is deadly in every frame the saw is in view.
+            fillFootprint(map, mapWidth, sawFootprint, r, c, Cell::Hazard);
+            wrapClock(sawClock, 16);
+            break;
+        default:
+            break;
+    }
+}
+
+void Level::drawWorld() {
+    paintMap(&backgroundSprite);
+    player.draw();
+    for (Enemy& enemy : enemies) enemy.draw();
+}
+
+void Level::drawMap() { paintMap(nullptr); }
+
+void Level::paintMap(const sf::Sprite* background) {
+    MapPainter& painter = mapDrawing.chosen();
+    painter.begin(window, sf::Vector2f(cameraX, cameraY), background, backgroundIsOpaque());
+    // The plain painter is offered every cell, the layered one only the span in view: the same cells pass.
+    const bool everyCell = painter.visitsEveryCell();
+    const Span rows = everyCell ? Span{0, mapRows} : visibleSpan(cameraY, window.height, mapRows);
+    const Span columns = everyCell ? Span{0, mapWidth} : visibleSpan(cameraX, window.width, mapWidth);
+    mapDrawing.cellsVisited =
+        visitInView(cameraX, cameraY, rows, columns, [&](int pass, int r, int c, sf::Vector2f at) {
+            if (pass == 0)
+                paintFirstPass(painter, r, c, at);
+            else
+                paintSecondPass(painter, r, c, at);
+        });
+    painter.finish();
+}
+
+void Level::paintSprite(MapPainter& painter, sf::Sprite& sprite, sf::Vector2f at) {
     sprite.setPosition(at);
-    ++mapDrawing.spritesDrawn;
-    if (!mapDrawing.batched) {
-        window.draw(sprite);
-        mapDrawing.fill += windowArea(sprite.getGlobalBounds(), window.getSize());
-    } else if (mapDrawing.hidesCovered) {
-        mapDrawing.layer.addSprite(sprite);
-    } else {
-        mapDrawing.batch.add(sprite, window);
-    }
+    painter.addSprite(sprite);
 }
 
-// A solid or decoration tile at cell (r, c): the layer may draw only its blocks that stay visible.
-void Level::drawTile(const TileRect& tile, sf::Vector2f at, int r, int c) {
+// A solid or decoration tile at cell (r, c): the layered painter may draw only its blocks that stay visible.
+void Level::paintTile(MapPainter& painter, const TileRect& tile, sf::Vector2f at, int r, int c) {
     tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
-    if (!mapDrawing.batched || !mapDrawing.hidesCovered) {
-        drawSprite(tileSprite, at, true);
-        return;
-    }
     tileSprite.setPosition(at);
-    ++mapDrawing.spritesDrawn;
-    mapDrawing.layer.addTile(tileSprite, tileSetCoverage().tile(static_cast<int>(&tile - tileRects)), r, c);
+    painter.addTile(tileSprite, tileSetCoverage().tile(static_cast<int>(&tile - tileRects)), r, c);
 }
 
-void Level::drawText(sf::Text& text) {
-    ++mapDrawing.textsDrawn;
-    if (mapDrawing.batched && mapDrawing.hidesCovered) {
-        mapDrawing.layer.addText(text, text.getPosition());
-        return;
-    }
-    mapDrawing.batch.flush(window);  // the text keeps its place in the painter's order
-    window.draw(text);
-}
-
-void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
+void Level::paintFirstPass(MapPainter& painter, int r, int c, sf::Vector2f at) {
     const char cell = cellAt(map, mapWidth, r, c);
     if (const TileRect* tile = findTileRect(cell)) {
-        // static cells only draw: a step that draws nothing skips them
-        if (present) drawTile(*tile, at, r, c);
+        paintTile(painter, *tile, at, r, c);
         return;
     }
-    int f = 0;
     switch (cell) {
         case Cell::DeadlyGround: {
             const TileRect& tile = deadlyGroundRect;
             tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
-            drawSprite(tileSprite, sf::Vector2f(at.x, at.y + 5 * pixelScale), present);
+            paintSprite(painter, tileSprite, sf::Vector2f(at.x, at.y + 5 * pixelScale));
             break;
         }
         case Cell::Obelisk:
-            f = wrapClock(obeliskClock, 13);
-            obeliskSprite.setTextureRect(frame(cuts::obelisk, f));
-            drawSprite(obeliskSprite, sf::Vector2f(at.x, static_cast<float>(r * tileSize - 130) - cameraY), present);
+            obeliskSprite.setTextureRect(frame(cuts::obelisk, frameOf(obeliskClock, 13)));
+            paintSprite(painter, obeliskSprite, sf::Vector2f(at.x, static_cast<float>(r * tileSize - 130) - cameraY));
             break;
         case Cell::LightningTrap:
-            runLightning(r, c);
-            f = static_cast<int>(lightningClock);
-            lightningTrapSprite.setTextureRect(frame(cuts::lightningTrap, f));
-            drawSprite(lightningTrapSprite, at, present);
+            lightningTrapSprite.setTextureRect(frame(cuts::lightningTrap, frameOf(lightningClock, 12)));
+            paintSprite(painter, lightningTrapSprite, at);
             break;
         case Cell::FireTrap:
-            f = wrapClock(fireClock, 9);
-            fireTrapSprite.setTextureRect(frame(cuts::fireTrap, f));
-            drawSprite(fireTrapSprite, sf::Vector2f(at.x, at.y - 85), present);
+            fireTrapSprite.setTextureRect(frame(cuts::fireTrap, frameOf(fireClock, 9)));
+            paintSprite(painter, fireTrapSprite, sf::Vector2f(at.x, at.y - 85));
             break;
         case Cell::Door:
             if (mapDrawing.doorCounts != sf::Vector2i(player.keys, requiredKeys)) {  // rebuilt only on a change
                 mapDrawing.doorCounts = sf::Vector2i(player.keys, requiredKeys);
                 doorText.setString(std::to_string(player.keys) + " / " + std::to_string(requiredKeys) + " keys found.");
             }
-            drawSprite(doorSprite, sf::Vector2f(at.x, at.y - 80), present);
+            paintSprite(painter, doorSprite, sf::Vector2f(at.x, at.y - 80));
             doorText.setPosition(at.x, at.y - 100);
-            if (present) drawText(doorText);
+            painter.addText(doorText);
             break;
         case Cell::Diamond:
-            f = wrapClock(diamondClock, 5);
-            mapDiamondSprite.setTextureRect(frame(cuts::diamond, f));
-            drawSprite(mapDiamondSprite, at, present);
+            mapDiamondSprite.setTextureRect(frame(cuts::diamond, frameOf(diamondClock, 5)));
+            paintSprite(painter, mapDiamondSprite, at);
             break;
         case Cell::Key:
-            f = wrapClock(keyClock, 12);
-            mapKeySprite.setTextureRect(frame(cuts::key, f));
-            drawSprite(mapKeySprite, at, present);
+            mapKeySprite.setTextureRect(frame(cuts::key, frameOf(keyClock, 12)));
+            paintSprite(painter, mapKeySprite, at);
             break;
         default:  // empty, hazard, enemy cells and the second pass's characters
             break;
     }
 }
 
-void Level::secondPassCell(int r, int c, sf::Vector2f at, bool present) {
-    int f = 0;
+void Level::paintSecondPass(MapPainter& painter, int r, int c, sf::Vector2f at) {
     switch (cellAt(map, mapWidth, r, c)) {
         case Cell::ExtraLife:
             mapLifeSprite.setTextureRect(rectOf(cuts::life));
-            drawSprite(mapLifeSprite, at, present);
+            paintSprite(painter, mapLifeSprite, at);
             break;
         case Cell::CeilingTrap:
-            runCeilingTrap(r, c);
-            f = static_cast<int>(ceilingTrapClock);
-            ceilingTrapSprite.setTextureRect(frame(cuts::ceilingTrap, f));
-            drawSprite(ceilingTrapSprite, at, present);
+            ceilingTrapSprite.setTextureRect(frame(cuts::ceilingTrap, frameOf(ceilingTrapClock, 14)));
+            paintSprite(painter, ceilingTrapSprite, at);
             break;
         case Cell::Saw:
-            // The cell under a saw is deadly in every frame the saw is drawn.
-            fillFootprint(map, mapWidth, sawFootprint, r, c, Cell::Hazard);
-            f = wrapClock(sawClock, 16);
-            sawSprite.setTextureRect(frame(cuts::saw, f));
-            drawSprite(sawSprite, at, present);
+            sawSprite.setTextureRect(frame(cuts::saw, frameOf(sawClock, 16)));
+            paintSprite(painter, sawSprite, at);
             break;
         case Cell::Shield:
-            drawSprite(mapShieldSprite, at, present);
+            paintSprite(painter, mapShieldSprite, at);
             break;
         case Cell::SpeedBoost:
-            drawSprite(mapSpeedBoostSprite, at, present);
+            paintSprite(painter, mapSpeedBoostSprite, at);
             break;
         case Cell::JumpBoost:
-            drawSprite(mapJumpBoostSprite, at, present);
+            paintSprite(painter, mapJumpBoostSprite, at);
             break;
         default:
             break;
