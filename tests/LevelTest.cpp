@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 using namespace leveltest;
@@ -83,7 +81,7 @@ TEST(LevelProgress, MissingFileOrFolderLeavesNoRating) {
 }
 
 TEST(LevelProgress, ReadOnlyFileIsNotRead) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    if (!test::runsUnprivileged()) return;
     test::TempDir dir;
     test::writeFile(dir.file("Saves/Level2.dat"), test::int32Bytes(3));
     std::filesystem::permissions(dir.file("Saves/Level2.dat"), std::filesystem::perms::owner_read);

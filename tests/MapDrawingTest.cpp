@@ -9,6 +9,7 @@
 #include "level/drawing/TileCoverage.h"
 #include "proving/LevelCheck.h"
 #include "proving/LevelDriver.h"
+#include "proving/RouteSearch.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
@@ -186,8 +187,10 @@ TEST(SpriteBatch, ARunOfOneTextureIsOneCallWithThePixelsOfEachAlone) {
     EXPECT_TRUE(samePixels(alone, test::grabWindow()));
 }
 
+// A missing file reads as no replay, which fails the test that asked for it.
 std::optional<Replay> committedReplay(const std::string& name) {
     std::ifstream in(std::string(QUENMOOR_SOURCE_DIR) + "/data/replays/" + name + ".txt");
+    if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
     return parseReplay(text.str());
@@ -228,31 +231,42 @@ public:
     }
 };
 
-// Each committed route, at 60 fps (one world step a frame) and at 30 fps (two), played on both
-// paths: the working map and the player after every frame, the window after every 100th and the
-// last, where the door is reached, are the same.
-class MapDrawingReplay : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+// Each committed route, at 60 fps (one world step a frame) and at 30 fps (two), played through
+// Level::update on both painters. It reaches the door with every key, alive, changing posture
+// only on the ground (a person crouches and stands up on the floor; a route that changes posture
+// in mid-air would lean on the lift that gives). The working map and the player after every
+// frame, the window after every 100th and the last, where the door is reached, are the same.
+class CommittedReplay : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
 
-TEST_P(MapDrawingReplay, BothPathsPlayTheSameFrames) {
+TEST_P(CommittedReplay, ReachesTheDoorAlikeOnBothPainters) {
     const int index = std::get<0>(GetParam());
-    const std::optional<Replay> replay = committedReplay("level" + std::to_string(index + 1) + std::get<1>(GetParam()));
-    ASSERT_TRUE(replay);
+    const std::string name = "level" + std::to_string(index + 1) + std::get<1>(GetParam());
+    const std::optional<Replay> replay = committedReplay(name);
+    ASSERT_TRUE(replay) << "data/replays/" << name << ".txt is missing or does not read as a replay";
     test::TempDir dir;
     TwoPaths paths(index, replay->frameTime);
+    const Level& level = *paths.fast;
     int total = 0;
     for (const ScriptRun& run : replay->script) total += run.frames;
-    int frame = 0, compared = 0;
+    int frame = 0, compared = 0, midAirChanges = 0;
+    bool wasCrouching = level.player.crouching, wasOnFloor = standsOnFloor(level);
     for (const ScriptRun& run : replay->script)
         for (int k = 0; k < run.frames; ++k, ++frame) {
             const bool picture = frame % 100 == 0 || frame + 1 == total;
             compared += picture ? 1 : 0;
             ASSERT_TRUE(paths.frame(run.held, replay->frameTime, picture)) << "frame " << frame;
+            if (level.player.crouching != wasCrouching && !wasOnFloor) ++midAirChanges;
+            wasCrouching = level.player.crouching;
+            wasOnFloor = standsOnFloor(level);
         }
-    EXPECT_TRUE(paths.fast->completed);
+    EXPECT_TRUE(level.completed);
+    EXPECT_EQ(level.player.keys, 3);
+    EXPECT_FALSE(level.player.dead);
+    EXPECT_EQ(midAirChanges, 0);
     EXPECT_GT(compared * 100, frame) << compared << " pictures compared in " << frame << " frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapDrawingReplay,
+INSTANTIATE_TEST_SUITE_P(Levels, CommittedReplay,
                          ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values("", "-30fps")),
                          [](const auto& info) {
                              const std::string rate = std::get<1>(info.param);

@@ -2,6 +2,7 @@
 
 #include "shell/Globals.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <SFML/Graphics/Texture.hpp>
 #include <atomic>
@@ -28,6 +29,44 @@ TempDir::~TempDir() {
     std::error_code ignored;
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(dir, ignored);
+}
+
+namespace {
+
+// The child's whole output, or nothing when it could not be started.
+std::string runLogged(const std::string& command, const fs::path& log) {
+    const std::string line = command + " >'" + log.string() + "' 2>&1";
+    if (std::system(line.c_str()) == -1) return "";
+    return readFile(log);
+}
+
+}  // namespace
+
+bool runsUnprivileged() {
+    if (::geteuid() != 0) return true;
+    const ::testing::TestInfo& info = *::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string test = std::string(info.test_suite_name()) + "." + info.name();
+    const std::string self = fs::read_symlink("/proc/self/exe").string();
+    const fs::path log = fs::temp_directory_path() / ("quenmoor-unprivileged-" + std::to_string(::getpid()) + ".log");
+    const char* const droppers[] = {"setpriv --reuid=65534 --regid=65534 --clear-groups", "runuser -u nobody --"};
+    std::string tried;
+    for (const char* dropper : droppers) {
+        const std::string output = runLogged(std::string("cd '") + QUENMOOR_BUILD_DIR + "' && " + dropper + " '" +
+                                                 self + "' --gtest_filter='" + test + "'",
+                                             log);
+        tried += std::string("\n--- ") + dropper + ":\n" + output;
+        // The child must have run exactly this test, and not skipped it.
+        if (output.find("[==========] 1 test from") == std::string::npos) continue;
+        fs::remove(log);
+        if (output.find("[  PASSED  ] 1 test.") == std::string::npos ||
+            output.find("[  SKIPPED ]") != std::string::npos)
+            ADD_FAILURE() << test << " failed as an unprivileged user:\n" << output;
+        return false;
+    }
+    fs::remove(log);
+    ADD_FAILURE() << "running as root, and neither setpriv nor runuser could run " << test
+                  << " as an unprivileged user:" << tried;
+    return false;
 }
 
 sf::Image grabWindow() {

@@ -45,6 +45,12 @@ public:
 // What the window holds now, read back before it is displayed.
 sf::Image grabWindow();
 
+// Root may read and write any file, so a test of file permissions run as root proves nothing.
+// Returns true when the caller is not root and runs the test body itself; as root, it runs the
+// current test again in a child process as the unprivileged user nobody (through setpriv, or
+// runuser) and returns false, having recorded a failure unless that child ran the test and passed.
+bool runsUnprivileged();
+
 // Whole-file helpers.
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);
