@@ -50,6 +50,6 @@ inline sf::IntRect toPixels(const sf::FloatRect& r) {
     return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.width), static_cast<int>(r.height)};
 }
 
-inline void save(const sf::Image& image, const std::string& name) { image.saveToFile("/tmp/ui-" + name + ".png"); }
+inline void save(const sf::Image& image, const std::string& name) { test::keepShot(image, "ui-" + name); }
 
 }  // namespace uitest

@@ -463,7 +463,7 @@ bool isDarkRed(sf::Color c) { return c.g == 0 && c.b == 0 && c.r <= 100; }
 TEST_F(MenuTest, MainScreenTintsOnlyTheHoveredPlate) {
     input.mouse = {960, 475};  // over Play
     const sf::Image image = drawn();
-    image.saveToFile("/tmp/menu-main.png");
+    test::keepShot(image, "menu-main");
     EXPECT_TRUE(isDarkRed(image.getPixel(780, 475)));
     EXPECT_FALSE(isDarkRed(image.getPixel(780, 655)));
     EXPECT_FALSE(isDarkRed(image.getPixel(780, 835)));
@@ -473,7 +473,7 @@ TEST_F(MenuTest, OptionsScreenDrawsBarBoxesAndPlates) {
     menu.screen = MenuScreen::Options;
     input.mouse = {256, 1005};  // over Reset Settings
     const sf::Image image = drawn();
-    image.saveToFile("/tmp/menu-options.png");
+    test::keepShot(image, "menu-options");
     const int y = static_cast<int>(1080 / 3.857);
     const int x0 = static_cast<int>(menu.volumeArea.left);
     EXPECT_EQ(image.getPixel(x0 + 60, y), sf::Color::Red);     // the fill, 30 steps long
@@ -489,7 +489,7 @@ TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
     menu.screen = MenuScreen::Levels;
     setBestStars(2, 0, 0);  // level 1 has two stars, level 2 is open with none, level 3 is locked
     const sf::Image image = drawn();
-    image.saveToFile("/tmp/menu-levels.png");
+    test::keepShot(image, "menu-levels");
     const auto brightness = [&](unsigned x, unsigned y) {
         const sf::Color c = image.getPixel(x, y);
         return c.r + c.g + c.b;

@@ -76,6 +76,13 @@ sf::Image grabWindow() {
     return texture.copyToImage();
 }
 
+void keepShot(const sf::Image& image, const std::string& name) {
+    const char* folder = std::getenv("QUENMOOR_SHOTS");
+    if (!folder || !*folder) return;
+    fs::create_directories(folder);
+    EXPECT_TRUE(image.saveToFile((fs::path(folder) / (name + ".png")).string())) << name;
+}
+
 std::string readFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;

@@ -44,6 +44,9 @@ public:
 
 // What the window holds now, read back before it is displayed.
 sf::Image grabWindow();
+// Keeps a picture for a person to look at as $QUENMOOR_SHOTS/<name>.png; without that variable
+// nothing is written.
+void keepShot(const sf::Image& image, const std::string& name);
 
 // Root may read and write any file, so a test of file permissions run as root proves nothing.
 // Returns true when the caller is not root and runs the test body itself; as root, it runs the
