@@ -5,7 +5,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
-#include <cstring>
 #include <string>
 
 namespace uitest {
@@ -39,11 +38,6 @@ inline sf::Color tinted(sf::Color texel, sf::Color tint) {
 inline bool near(sf::Color a, sf::Color b, int tolerance = 2) {
     auto close = [tolerance](int x, int y) { return x - y <= tolerance && y - x <= tolerance; };
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
-}
-
-inline bool sameImage(const sf::Image& a, const sf::Image& b) {
-    return a.getSize() == b.getSize() &&
-           std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(), 4u * a.getSize().x * a.getSize().y) == 0;
 }
 
 inline sf::IntRect toPixels(const sf::FloatRect& r) {

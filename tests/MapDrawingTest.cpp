@@ -33,26 +33,7 @@ sf::Image drawWith(Level& level, Path path) {
     return test::grabWindow();
 }
 
-bool samePixels(const sf::Image& a, const sf::Image& b) {
-    if (a.getSize() != b.getSize()) return false;
-    const std::size_t bytes = std::size_t(a.getSize().x) * a.getSize().y * 4;
-    return std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr());
-}
-
-std::string differences(const sf::Image& a, const sf::Image& b) {
-    int count = 0;
-    unsigned left = ~0u, top = ~0u, right = 0, bottom = 0;
-    for (unsigned y = 0; y < a.getSize().y; ++y)
-        for (unsigned x = 0; x < a.getSize().x; ++x)
-            if (a.getPixel(x, y) != b.getPixel(x, y)) {
-                ++count;
-                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-                bottom = std::max(bottom, y);
-            }
-    std::ostringstream out;
-    out << ": " << count << " pixels differ, in x " << left << ".." << right << ", y " << top << ".." << bottom;
-    return out.str();
-}
+using test::samePixels;
 
 // A camera whose fraction is (nearly) .5 puts pixel centres exactly on texel edges (a texel is 3
 // pixels wide), where which texel a pixel shows is decided by the rasterizer's rounding.
@@ -103,10 +84,8 @@ HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image&
 
 // The same pixels, or on a camera on a half pixel the bounded difference above.
 ::testing::AssertionResult samePicture(const sf::Image& plain, const sf::Image& fast, sf::Vector2f camera) {
-    if (!onAHalf(camera.x) && !onAHalf(camera.y)) {
-        if (samePixels(plain, fast)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "camera " << camera.x << ", " << camera.y << differences(plain, fast);
-    }
+    if (!onAHalf(camera.x) && !onAHalf(camera.y))
+        return samePixels(plain, fast) << " at camera " << camera.x << ", " << camera.y;
     const HalfPixelDifference d = halfPixelDifference(plain, fast, camera);
     if (d.clear == 0 && d.unexplained == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "half-pixel camera " << camera.x << ", " << camera.y << ": " << d.differing
@@ -116,8 +95,11 @@ HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image&
 
 sf::Vector2f cameraOf(const Level& level) { return {level.cameraX, level.cameraY}; }
 
-// Two copies of one built-in level, drawn over many frames and camera positions, one plain, one fast.
-void expectSameOverFrames(int index) {
+// Two copies of each built-in level, drawn over many frames and camera positions, one plain, one fast.
+class MapDrawingOverTheMap : public ::testing::TestWithParam<int> {};
+
+TEST_P(MapDrawingOverTheMap, FastPathMatchesThePlainOne) {
+    const int index = GetParam();
     test::TempDir dir;
     const BuiltinLevel& builtin = builtinLevel(index);
     Level plain(builtin.map, builtin.start, 0), fast(builtin.map, builtin.start, 0);
@@ -141,9 +123,8 @@ void expectSameOverFrames(int index) {
         }
 }
 
-TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel1) { expectSameOverFrames(0); }
-TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel2) { expectSameOverFrames(1); }
-TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel3) { expectSameOverFrames(2); }
+INSTANTIATE_TEST_SUITE_P(Levels, MapDrawingOverTheMap, ::testing::Values(0, 1, 2),
+                         [](const auto& info) { return "level" + std::to_string(info.param + 1); });
 
 // The busiest view of each level: the same picture from far fewer calls and pixels.
 TEST(MapDrawing, BusiestViewsGiveThePlainPictureCheaply) {

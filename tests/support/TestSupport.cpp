@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 #include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -67,6 +69,25 @@ bool runsUnprivileged() {
     ADD_FAILURE() << "running as root, and neither setpriv nor runuser could run " << test
                   << " as an unprivileged user:" << tried;
     return false;
+}
+
+::testing::AssertionResult samePixels(const sf::Image& a, const sf::Image& b) {
+    if (a.getSize() != b.getSize())
+        return ::testing::AssertionFailure() << "sizes differ: " << a.getSize().x << "x" << a.getSize().y << " and "
+                                             << b.getSize().x << "x" << b.getSize().y;
+    if (std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(), std::size_t(4) * a.getSize().x * a.getSize().y) == 0)
+        return ::testing::AssertionSuccess();
+    int count = 0;
+    unsigned left = ~0u, top = ~0u, right = 0, bottom = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+        for (unsigned x = 0; x < a.getSize().x; ++x)
+            if (a.getPixel(x, y) != b.getPixel(x, y)) {
+                ++count;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return ::testing::AssertionFailure() << count << " pixels differ, in x " << left << ".." << right << ", y " << top
+                                         << ".." << bottom;
 }
 
 sf::Image grabWindow() {

@@ -3,6 +3,7 @@
 // store loads Assets/ from there before main); tests that touch Saves/ move into a TempDir.
 #include "shell/Input.h"
 
+#include <gtest/gtest.h>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <filesystem>
@@ -41,6 +42,9 @@ public:
     bool leftButtonDown() const override { return leftButton; }
     sf::Vector2i mousePosition() const override { return mouse; }
 };
+
+// Every pixel the same; otherwise how many differ, and where.
+::testing::AssertionResult samePixels(const sf::Image& a, const sf::Image& b);
 
 // What the window holds now, read back before it is displayed.
 sf::Image grabWindow();
