@@ -1,13 +1,13 @@
 #pragma once
 // The tile legend as data: what each map character is and where the tile set holds its picture.
 // Header-only so the map compiler checks maps against the very table the game draws from.
+#include <cstddef>
 #include <cstring>
 
-// The map characters with a role beyond their picture. Solid tiles are the run FirstSolid to
-// LastSolid; decorations have no role and are known only by their entries in tileRects.
+// The map characters with a role beyond their picture. Solid tiles and decorations are known
+// only by their rows in tileRects.
 namespace Cell {
 inline constexpr char Empty = ' ';
-inline constexpr char FirstSolid = 'a', LastSolid = 'm';
 inline constexpr char Diamond = 'p', Key = '+', ExtraLife = 'o';
 inline constexpr char Shield = '7', SpeedBoost = '8', JumpBoost = '9';
 inline constexpr char Obelisk = 's', Door = 'z';
@@ -19,27 +19,34 @@ inline constexpr char Hazard = '0';  // written by traps at run time, never stor
 // In map files a '.' stands for an empty cell, so that trailing blanks stay visible.
 inline constexpr char fileEmptyCell = '.';
 
-constexpr bool isSolid(char cell) { return cell >= Cell::FirstSolid && cell <= Cell::LastSolid; }
+// A tile either blocks the player's body or is only a picture in front of the wall.
+enum class TileBody : bool { Decoration, Solid };
 
 struct TileRect {
     char cell;
+    TileBody body;
     int left, top, width, height;  // texture pixels in the tile set
 };
 
-// Solid tiles 'a'..'m' and the decorations, each drawn from its cell's top-left corner.
+// The solid tiles and the decorations, each drawn from its cell's top-left corner. A new tile is
+// one row here (and its picture in the tile set).
+inline constexpr TileBody solid = TileBody::Solid, decoration = TileBody::Decoration;
 inline constexpr TileRect tileRects[] = {
-    {'a', 240, 720, 16, 16},   {'b', 240, 464, 32, 16},   {'c', 176, 672, 32, 32},    {'d', 512, 672, 16, 16},
-    {'e', 512, 720, 16, 16},   {'f', 512, 544, 32, 32},   {'g', 512, 528, 16, 16},    {'h', 208, 672, 16, 16},
-    {'i', 480, 720, 32, 32},   {'j', 208, 720, 32, 32},   {'k', 176, 528, 16, 16},    {'l', 176, 544, 32, 32},
-    {'m', 176, 720, 16, 16},   {'A', 1392, 544, 16, 96},  {'B', 2247, 233, 49, 64},   {'C', 2326, 408, 40, 64},
-    {'D', 1152, 208, 112, 16}, {'E', 1152, 464, 144, 80}, {'F', 1424, 656, 32, 32},   {'G', 1552, 535, 33, 42},
-    {'H', 1152, 464, 48, 80},  {'K', 1424, 512, 32, 32},  {'M', 1152, 464, 144, 112}, {'N', 1312, 592, 48, 80},
-    {'Q', 2361, 264, 32, 64},  {'S', 1312, 464, 52, 64},  {'T', 2361, 472, 32, 64},   {'V', 1392, 544, 16, 64},
-    {'W', 2536, 474, 115, 84}, {'X', 2296, 313, 49, 64},  {'Z', 2247, 409, 49, 64},   {'v', 2247, 313, 49, 64},
+    {'a', solid, 240, 720, 16, 16},       {'b', solid, 240, 464, 32, 16},         {'c', solid, 176, 672, 32, 32},
+    {'d', solid, 512, 672, 16, 16},       {'e', solid, 512, 720, 16, 16},         {'f', solid, 512, 544, 32, 32},
+    {'g', solid, 512, 528, 16, 16},       {'h', solid, 208, 672, 16, 16},         {'i', solid, 480, 720, 32, 32},
+    {'j', solid, 208, 720, 32, 32},       {'k', solid, 176, 528, 16, 16},         {'l', solid, 176, 544, 32, 32},
+    {'m', solid, 176, 720, 16, 16},       {'A', decoration, 1392, 544, 16, 96},   {'B', decoration, 2247, 233, 49, 64},
+    {'C', decoration, 2326, 408, 40, 64}, {'D', decoration, 1152, 208, 112, 16},  {'E', decoration, 1152, 464, 144, 80},
+    {'F', decoration, 1424, 656, 32, 32}, {'G', decoration, 1552, 535, 33, 42},   {'H', decoration, 1152, 464, 48, 80},
+    {'K', decoration, 1424, 512, 32, 32}, {'M', decoration, 1152, 464, 144, 112}, {'N', decoration, 1312, 592, 48, 80},
+    {'Q', decoration, 2361, 264, 32, 64}, {'S', decoration, 1312, 464, 52, 64},   {'T', decoration, 2361, 472, 32, 64},
+    {'V', decoration, 1392, 544, 16, 64}, {'W', decoration, 2536, 474, 115, 84},  {'X', decoration, 2296, 313, 49, 64},
+    {'Z', decoration, 2247, 409, 49, 64}, {'v', decoration, 2247, 313, 49, 64},
 };
 
-// Deadly ground: its own tile, drawn 5 art pixels low.
-inline constexpr TileRect deadlyGroundRect = {Cell::DeadlyGround, 2440, 365, 32, 32};
+// Deadly ground: its own tile, drawn 5 art pixels low; not solid, it kills.
+inline constexpr TileRect deadlyGroundRect = {Cell::DeadlyGround, decoration, 2440, 365, 32, 32};
 
 // Every other character a map may hold: empty, pick-ups, door, checkpoint, traps, enemy cells.
 // Cell::Hazard is absent on purpose: traps write it at run time, a map never stores it.
@@ -75,22 +82,33 @@ void forEachFootprintCell(const TrapFootprint& footprint, int r, int c, Visit vi
         for (int dc = footprint.left; dc < footprint.left + footprint.width; ++dc) visit(r + dr, c + dc);
 }
 
-// Index of each character's entry in tileRects, -1 for none: the map drawing looks up every cell
-// in view twice a frame.
-struct TileIndex {
-    signed char entry[256];
-    constexpr TileIndex() : entry() {
+// A table of tiles indexed by character: the map drawing looks up every cell in view twice a
+// frame, and collision asks whether a cell is solid for every cell the body touches.
+template <std::size_t Rows>
+class TileLegend {
+public:
+    constexpr explicit TileLegend(const TileRect (&table)[Rows]) : rows(table), entry() {
         for (int i = 0; i < 256; ++i) entry[i] = -1;
-        for (int i = 0; i < static_cast<int>(sizeof(tileRects) / sizeof(tileRects[0])); ++i)
-            entry[static_cast<unsigned char>(tileRects[i].cell)] = static_cast<signed char>(i);
+        for (std::size_t i = 0; i < Rows; ++i)
+            entry[static_cast<unsigned char>(rows[i].cell)] = static_cast<signed char>(i);
     }
-};
-inline constexpr TileIndex tileIndex{};
+    constexpr const TileRect* find(char cell) const {
+        const int i = entry[static_cast<unsigned char>(cell)];
+        return i < 0 ? nullptr : &rows[i];
+    }
+    constexpr bool solid(char cell) const {
+        const TileRect* tile = find(cell);
+        return tile && tile->body == TileBody::Solid;
+    }
 
-inline const TileRect* findTileRect(char cell) {
-    const int entry = tileIndex.entry[static_cast<unsigned char>(cell)];
-    return entry < 0 ? nullptr : &tileRects[entry];
-}
+private:
+    const TileRect (&rows)[Rows];
+    signed char entry[256];
+};
+inline constexpr TileLegend tileLegend{tileRects};
+
+inline const TileRect* findTileRect(char cell) { return tileLegend.find(cell); }
+constexpr bool isSolid(char cell) { return tileLegend.solid(cell); }
 
 inline bool isLegendCell(char cell) {
     return cell != '\0' && (findTileRect(cell) != nullptr || std::strchr(activeCells, cell) != nullptr);
