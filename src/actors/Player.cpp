@@ -2,6 +2,7 @@
 #include "actors/Player.h"
 
 #include "level/Level.h"
+#include "level/TileLegend.h"
 #include "shell/Globals.h"
 
 void Player::update(float t) {
@@ -72,8 +73,9 @@ void Player::touchCell(int axis, int r, int c) {
             }
             break;
         case Cell::FireTrap: {
+            const CellAnimation& fire = *findAnimation(Cell::FireTrap);
             const int flame = static_cast<int>(lv.fireClock);
-            if (flame == 4 || flame == 5) hurt();
+            if (flame >= fire.deadlyFrom && flame < fire.deadlyUntil) hurt();
             break;
         }
         case Cell::DeadlyGround:

@@ -1,5 +1,6 @@
 #include "level/Level.h"
 
+#include "level/TileLegend.h"
 #include "level/drawing/TileCoverage.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
@@ -190,13 +191,10 @@ void Level::touchEnemy(const Enemy& enemy) {
 
 void Level::advanceClocks(float t) {
     const double ticks = t;
-    diamondClock = static_cast<float>(diamondClock + ticks * 0.003);
-    obeliskClock = static_cast<float>(obeliskClock + ticks * 0.003);
-    keyClock = static_cast<float>(keyClock + ticks * 0.005);
-    fireClock = static_cast<float>(fireClock + ticks * 0.002);
-    ceilingTrapClock = static_cast<float>(ceilingTrapClock + ticks * 0.0025);
-    lightningClock = static_cast<float>(lightningClock + ticks * 0.002);
-    sawClock = static_cast<float>(sawClock + ticks * 0.003);
+    for (const CellAnimation& animation : cellAnimations) {
+        float& clock = clockOf(animation.cell);
+        clock = static_cast<float>(clock + ticks * animation.framesPerTick);
+    }
 }
 
 void Level::reset() { player.reset(); }

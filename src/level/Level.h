@@ -7,6 +7,7 @@
 
 #include <vector>
 
+struct CellAnimation;
 struct TileRect;
 
 // What a level's screen is showing, and so where a click on it goes. The first that applies, in
@@ -62,10 +63,9 @@ private:
     void worldStep(float t);
     void touchEnemy(const Enemy& enemy);
     void advanceClocks(float t);
-    void firstPassTrap(int r, int c);
-    void secondPassTrap(int r, int c);
-    void runLightning(int r, int c);
-    void runCeilingTrap(int r, int c);
+    void runCell(const CellAnimation& animation, int r, int c);
+    void runLightning(const CellAnimation& lightning, int r, int c, int f);
+    void runCeilingTrap(const CellAnimation& crusher, int r, int c, int f);
     void paintMap(const sf::Sprite* background);
     void paintFirstPass(MapPainter& painter, int r, int c, sf::Vector2f at);
     void paintSecondPass(MapPainter& painter, int r, int c, sf::Vector2f at);

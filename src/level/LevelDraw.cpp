@@ -7,6 +7,7 @@
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -20,6 +21,9 @@ int wrapClock(float& clock, float cycle) {
 constexpr const TrapFootprint& lightningFootprint = *findFootprint(Cell::LightningTrap);
 constexpr const TrapFootprint& ceilingFootprint = *findFootprint(Cell::CeilingTrap);
 constexpr const TrapFootprint& sawFootprint = *findFootprint(Cell::Saw);
+// The frame in which each row of the crusher's block clears, its top row first.
+constexpr int crusherRowClears[] = {9, 7, 5};
+static_assert(std::size(crusherRowClears) == ceilingFootprint.depth);
 
 // Writes the cell over the footprint of the trap at (r, c); writes outside the map are skipped.
 void fillFootprint(TileMap& map, int mapWidth, const TrapFootprint& footprint, int r, int c, char cell) {
@@ -32,8 +36,12 @@ void fillFootprintRow(TileMap& map, int mapWidth, const TrapFootprint& footprint
         setCell(map, mapWidth, r + footprint.top + row, c + dc, cell);
 }
 
-// The frame wrapClock would give, leaving the clock as it is: the drawing changes nothing.
-int frameOf(float clock, float cycle) { return clock >= cycle ? 0 : static_cast<int>(clock); }
+// The frame of an animated kind as wrapClock would give it, leaving the clock as it is: the
+// drawing changes nothing.
+int shownFrame(const Scene& scene, char cell) {
+    const float clock = scene.clockOf(cell);
+    return clock >= static_cast<float>(findAnimation(cell)->cycle) ? 0 : static_cast<int>(clock);
+}
 
 // Calls visit(pass, r, c, at) for each cell of the spans that passes the view test, in two passes,
 // row by row; at is the cell's top-left corner on the window.
@@ -58,45 +66,25 @@ void Level::visitTraps() {
     const Span rows = visibleSpan(cameraY, window.height, mapRows);
     const Span columns = visibleSpan(cameraX, window.width, mapWidth);
     visitInView(cameraX, cameraY, rows, columns, [this](int pass, int r, int c, sf::Vector2f) {
-        if (pass == 0)
-            firstPassTrap(r, c);
-        else
-            secondPassTrap(r, c);
+        const char cell = cellAt(map, mapWidth, r, c);
+        const CellAnimation* animation = findAnimation(cell);
+        if (animation && animation->pass == pass) runCell(*animation, r, c);
     });
 }
 
-// Clocks wrap when a cell of their kind is visited; the lightning trap runs its bolt.
-void Level::firstPassTrap(int r, int c) {
-    switch (cellAt(map, mapWidth, r, c)) {
-        case Cell::Obelisk:
-            wrapClock(obeliskClock, 13);
-            break;
+// A kind's clock wraps when one of its cells is visited; the traps write their hazard cells.
+void Level::runCell(const CellAnimation& animation, int r, int c) {
+    const int f = wrapClock(clockOf(animation.cell), static_cast<float>(animation.cycle));
+    switch (animation.cell) {
         case Cell::LightningTrap:
-            runLightning(r, c);
+            runLightning(animation, r, c, f);
             break;
-        case Cell::FireTrap:
-            wrapClock(fireClock, 9);
-            break;
-        case Cell::Diamond:
-            wrapClock(diamondClock, 5);
-            break;
-        case Cell::Key:
-            wrapClock(keyClock, 12);
-            break;
-        default:
-            break;
-    }
-}
-
-void Level::secondPassTrap(int r, int c) {
-    switch (cellAt(map, mapWidth, r, c)) {
         case Cell::CeilingTrap:
-            runCeilingTrap(r, c);
+            runCeilingTrap(animation, r, c, f);
             break;
         case Cell::Saw:
             // The cell under a saw is deadly in every frame the saw is in view.
             fillFootprint(map, mapWidth, sawFootprint, r, c, Cell::Hazard);
-            wrapClock(sawClock, 16);
             break;
         default:
             break;
@@ -154,15 +142,15 @@ void Level::paintFirstPass(MapPainter& painter, int r, int c, sf::Vector2f at) {
             break;
         }
         case Cell::Obelisk:
-            obeliskSprite.setTextureRect(frame(cuts::obelisk, frameOf(obeliskClock, 13)));
+            obeliskSprite.setTextureRect(frame(cuts::obelisk, shownFrame(*this, Cell::Obelisk)));
             paintSprite(painter, obeliskSprite, sf::Vector2f(at.x, static_cast<float>(r * tileSize - 130) - cameraY));
             break;
         case Cell::LightningTrap:
-            lightningTrapSprite.setTextureRect(frame(cuts::lightningTrap, frameOf(lightningClock, 12)));
+            lightningTrapSprite.setTextureRect(frame(cuts::lightningTrap, shownFrame(*this, Cell::LightningTrap)));
             paintSprite(painter, lightningTrapSprite, at);
             break;
         case Cell::FireTrap:
-            fireTrapSprite.setTextureRect(frame(cuts::fireTrap, frameOf(fireClock, 9)));
+            fireTrapSprite.setTextureRect(frame(cuts::fireTrap, shownFrame(*this, Cell::FireTrap)));
             paintSprite(painter, fireTrapSprite, sf::Vector2f(at.x, at.y - 85));
             break;
         case Cell::Door:
@@ -175,11 +163,11 @@ void Level::paintFirstPass(MapPainter& painter, int r, int c, sf::Vector2f at) {
             painter.addText(doorText);
             break;
         case Cell::Diamond:
-            mapDiamondSprite.setTextureRect(frame(cuts::diamond, frameOf(diamondClock, 5)));
+            mapDiamondSprite.setTextureRect(frame(cuts::diamond, shownFrame(*this, Cell::Diamond)));
             paintSprite(painter, mapDiamondSprite, at);
             break;
         case Cell::Key:
-            mapKeySprite.setTextureRect(frame(cuts::key, frameOf(keyClock, 12)));
+            mapKeySprite.setTextureRect(frame(cuts::key, shownFrame(*this, Cell::Key)));
             paintSprite(painter, mapKeySprite, at);
             break;
         default:  // empty, hazard, enemy cells and the second pass's characters
@@ -194,11 +182,11 @@ void Level::paintSecondPass(MapPainter& painter, int r, int c, sf::Vector2f at) 
             paintSprite(painter, mapLifeSprite, at);
             break;
         case Cell::CeilingTrap:
-            ceilingTrapSprite.setTextureRect(frame(cuts::ceilingTrap, frameOf(ceilingTrapClock, 14)));
+            ceilingTrapSprite.setTextureRect(frame(cuts::ceilingTrap, shownFrame(*this, Cell::CeilingTrap)));
             paintSprite(painter, ceilingTrapSprite, at);
             break;
         case Cell::Saw:
-            sawSprite.setTextureRect(frame(cuts::saw, frameOf(sawClock, 16)));
+            sawSprite.setTextureRect(frame(cuts::saw, shownFrame(*this, Cell::Saw)));
             paintSprite(painter, sawSprite, at);
             break;
         case Cell::Shield:
@@ -215,22 +203,18 @@ void Level::paintSecondPass(MapPainter& painter, int r, int c, sf::Vector2f at) 
     }
 }
 
-// The bolt makes the five cells below deadly from frame 3 and clears them at frame 10.
-void Level::runLightning(int r, int c) {
-    const int f = wrapClock(lightningClock, 12);
-    if (f != 3 && f != 10) return;
-    fillFootprint(map, mapWidth, lightningFootprint, r, c, f == 3 ? Cell::Hazard : Cell::Empty);
+// The bolt makes the five cells below deadly as it strikes and clears them when it has passed.
+void Level::runLightning(const CellAnimation& lightning, int r, int c, int f) {
+    if (f != lightning.deadlyFrom && f != lightning.deadlyUntil) return;
+    fillFootprint(map, mapWidth, lightningFootprint, r, c, f == lightning.deadlyFrom ? Cell::Hazard : Cell::Empty);
 }
 
-// The crusher fills a block two wide and three deep at frame 1, then clears it from the bottom.
-void Level::runCeilingTrap(int r, int c) {
-    const int f = wrapClock(ceilingTrapClock, 14);
-    if (f == 1) {
+// The crusher fills its block as it falls, then clears it from the bottom, one row at a time.
+void Level::runCeilingTrap(const CellAnimation& crusher, int r, int c, int f) {
+    if (f == crusher.deadlyFrom) {
         fillFootprint(map, mapWidth, ceilingFootprint, r, c, Cell::Hazard);
         return;
     }
-    // The block's rows from its top: the bottom one clears at frame 5, the top one at frame 9.
-    const int clearedRow = f == 5 ? 2 : f == 7 ? 1 : f == 9 ? 0 : -1;
-    if (clearedRow < 0) return;
-    fillFootprintRow(map, mapWidth, ceilingFootprint, r, c, clearedRow, Cell::Empty);
+    for (int row = 0; row < ceilingFootprint.depth; ++row)
+        if (f == crusherRowClears[row]) fillFootprintRow(map, mapWidth, ceilingFootprint, r, c, row, Cell::Empty);
 }

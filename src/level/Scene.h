@@ -49,6 +49,10 @@ public:
 
     explicit Scene(sf::FloatRect startRect);
 
+    // The clock an animated kind of cell (cellAnimations) runs on.
+    float& clockOf(char cell);
+    float clockOf(char cell) const;
+
     virtual void update(float dt) = 0;
     virtual void reset() = 0;
     virtual void draw() = 0;

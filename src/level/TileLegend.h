@@ -69,6 +69,32 @@ inline constexpr TrapFootprint trapFootprints[] = {
     {Cell::Saw, 1, 1, 0, 1},            // the cell under the blade
 };
 
+// The cells whose picture runs through frames on a clock of their own: frames a tick, the cycle
+// after which the clock starts again at 0, the map visit's pass that wraps it (the second pass draws
+// over the first), and for a trap the frames in which it kills, from and until.
+struct CellAnimation {
+    char cell;
+    double framesPerTick;
+    int cycle;
+    int pass;
+    int deadlyFrom = -1, deadlyUntil = -1;
+};
+inline constexpr CellAnimation cellAnimations[] = {
+    {Cell::Diamond, 0.003, 5, 0},
+    {Cell::Obelisk, 0.003, 13, 0},
+    {Cell::Key, 0.005, 12, 0},
+    {Cell::FireTrap, 0.002, 9, 0, 4, 6},    // the flame is up in frames 4 and 5
+    {Cell::CeilingTrap, 0.0025, 14, 1, 1},  // the block falls at 1, then clears row by row (LevelDraw.cpp)
+    {Cell::LightningTrap, 0.002, 12, 0, 3, 10},
+    {Cell::Saw, 0.003, 16, 1},
+};
+
+constexpr const CellAnimation* findAnimation(char cell) {
+    for (const CellAnimation& animation : cellAnimations)
+        if (animation.cell == cell) return &animation;
+    return nullptr;
+}
+
 constexpr const TrapFootprint* findFootprint(char trap) {
     for (const TrapFootprint& footprint : trapFootprints)
         if (footprint.cell == trap) return &footprint;
