@@ -56,7 +56,7 @@ std::unique_ptr<Level> busiestLevel(int index) {
     // the camera follows the player: invert its formula
     level->player.body.left = camera.x + window.width / 2;
     level->player.body.top = static_cast<float>(camera.y + window.height / 2 + window.height / 7.2);
-    level->update(16667);  // first-use costs (glyphs, textures) are not a frame's
+    level->update(frameTime60);  // first-use costs (glyphs, textures) are not a frame's
     return level;
 }
 

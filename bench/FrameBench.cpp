@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr float frameTime = 16667;  // microseconds, 60 frames per second
+constexpr float frameTime = frameTime60;
 
 void reportMap(benchmark::State& state, const Level& level) {
     const MapPainter& painter = level.mapDrawing.chosen();

@@ -371,7 +371,7 @@ protected:
     void up() {
         in.leftButton = false;
         game.route(mouseEvent(sf::Event::MouseButtonReleased, in.mouse));
-        game.pass(16667.f);
+        game.pass(frameTime60);
     }
     // Down on the first point, through the others with the button held, and up.
     void press(const std::vector<sf::Vector2i>& path) {

@@ -281,12 +281,12 @@ TEST_F(ScreenFlow, APassUpdatesOnlyTheActiveScreen) {
     Level& first = game.levels[0];
     first.ui.storyDone = true;
     first.ui.storyTime = 0;
-    game.pass(16667.f);
+    game.pass(frameTime60);
     EXPECT_EQ(first.diamondClock, 0.f) << "the menu is shown: no level moves";
 
     inLevel = true;
-    game.pass(16667.f);
-    EXPECT_FLOAT_EQ(first.diamondClock, static_cast<float>(16667.f / 400 * 0.003));
+    game.pass(frameTime60);
+    EXPECT_FLOAT_EQ(first.diamondClock, static_cast<float>(frameTime60 / 400 * 0.003));
     EXPECT_EQ(game.levels[1].diamondClock, 0.f);
     EXPECT_TRUE(window.isOpen());
 }

@@ -156,10 +156,9 @@ bool Player::hasHeadroom() const {
 
 bool Player::canStand() const {
     const float bottom = body.top + body.height;
-    const float h = static_cast<float>(48 * pixelScale);
-    const float w = static_cast<float>(33.6 * pixelScale);
-    for (int r = static_cast<int>((bottom - h) / tileSize); static_cast<float>(r) < bottom / tileSize; ++r)
-        for (int c = static_cast<int>(body.left / tileSize); static_cast<float>(c) < (body.left + w) / tileSize; ++c)
+    for (int r = static_cast<int>((bottom - standingHeight) / tileSize); static_cast<float>(r) < bottom / tileSize; ++r)
+        for (int c = static_cast<int>(body.left / tileSize); static_cast<float>(c) < (body.left + bodyWidth) / tileSize;
+             ++c)
             if (isSolid(cellAt(level->map, level->mapWidth, r, c))) return false;
     return true;
 }

@@ -67,9 +67,9 @@ void Player::readInput() {
     }
     if (actionPressed(Action::Crouch)) {
         crouching = true;
-        body.height = static_cast<float>(31.2 * pixelScale);
+        body.height = crouchingHeight;
     } else if (canStand()) {
-        body = sf::FloatRect(body.left, body.top + body.height - 48 * pixelScale, body.width, 48 * pixelScale);
+        body = sf::FloatRect(body.left, body.top + body.height - standingHeight, body.width, standingHeight);
         crouching = false;
     }
 }

@@ -12,8 +12,7 @@
 namespace {
 
 sf::FloatRect startRectFor(sf::Vector2f start) {
-    return sf::FloatRect(pixelScale * start.x, pixelScale * start.y, static_cast<float>(pixelScale * 33.6),
-                         static_cast<float>(pixelScale * 48.0));
+    return sf::FloatRect(pixelScale * start.x, pixelScale * start.y, bodyWidth, standingHeight);
 }
 
 // One world step is at most a 50 fps frame: a 60 fps frame (41.7 ticks) runs exactly as one step,
@@ -121,7 +120,7 @@ ScreenState Level::advance(float dt) {
     const ScreenState state = screenState();
     if (state == ScreenState::Dead || state == ScreenState::Completed) return state;
     followPlayer();
-    const float t = dt / 400;
+    const float t = dt / microsecondsPerTick;
     if (state == ScreenState::Running) step(t);
     if (state == ScreenState::Paused) player.shieldSound.pause();
     ui.update(t);
@@ -168,7 +167,7 @@ void Level::step(float t) {
 void Level::simulateFrame(float dt) {
     if (player.dead || completed) return;
     followPlayer();
-    step(dt / 400);
+    step(dt / microsecondsPerTick);
 }
 
 void Level::worldStep(float t) {

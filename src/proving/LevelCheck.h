@@ -3,6 +3,7 @@
 // and opens the door, replays it through Level::update, measures what it asks of a player, and
 // tells for every pick-up and checkpoint whether it can be reached with the door still open to
 // the player afterwards.
+#include "level/WorldGeometry.h"
 #include "proving/LevelSnapshot.h"
 #include "proving/RouteGrid.h"
 #include "proving/RouteSearch.h"
@@ -16,7 +17,7 @@ class Level;
 
 // A found route as a file: comment lines (the frame time among them), then the script.
 struct Replay {
-    float frameTime = 16667;  // microseconds
+    float frameTime = frameTime60;  // microseconds
     Script script;
 };
 std::optional<Replay> parseReplay(const std::string& text);

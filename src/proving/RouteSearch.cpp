@@ -1,6 +1,7 @@
 #include "proving/RouteSearch.h"
 
 #include "level/Level.h"
+#include "level/WorldGeometry.h"
 #include "menu/ControlSettings.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr Actions crouchedMoves[] = {crouch | right, crouch | left, crouch, crou
 // A move lasts 16 frames at 60 fps; the states after 2, 4 and 8 of them are kept as well.
 constexpr int keptAt60[] = {2, 4, 8, 16};
 constexpr float rankPenalty = 0.25f;  // 60 fps frames: breaks ties towards carrying on as before
-constexpr float frame60 = 16667;
+constexpr float frame60 = frameTime60;
 
 struct Node {
     LevelSnapshot state;

@@ -13,6 +13,7 @@
 #include "RoutePicture.h"
 #include "level/BuiltinLevels.h"
 #include "level/Level.h"
+#include "level/WorldGeometry.h"
 #include "proving/HumanModel.h"
 #include "proving/LevelCheck.h"
 #include "shell/Globals.h"
@@ -96,7 +97,7 @@ std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map) {
     return level;
 }
 
-float frameTimeFor(int fps) { return fps == 30 ? 33333.0f : 16667.0f; }
+float frameTimeFor(int fps) { return fps == 30 ? frameTime30 : frameTime60; }
 
 // Traps run only near the view, so each window size other than the usual 1920x1080 has routes
 // of its own: level1.txt, level1-30fps.txt, level1-1280x720.txt.

@@ -63,7 +63,7 @@ void playAt(Level& level, const Shot& shot) {
     setClocks(level, shot.frame);
     for (int f = 0; f < shot.playerFrames; ++f) {
         window.clear();
-        level.update(16667.0f);
+        level.update(frameTime60);
     }
 }
 
