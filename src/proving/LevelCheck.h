@@ -7,6 +7,7 @@
 #include "proving/LevelSnapshot.h"
 #include "proving/RouteGrid.h"
 #include "proving/RouteSearch.h"
+#include "proving/text/ReplayText.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <optional>
@@ -14,15 +15,6 @@
 #include <vector>
 
 class Level;
-
-// A found route as a file: comment lines (the frame time among them), then the script.
-struct Replay {
-    float frameTime = frameTime60;  // microseconds
-    Script script;
-};
-std::optional<Replay> parseReplay(const std::string& text);
-// Traps run only near the view, so a route holds for the window size it was found in.
-std::string writeReplay(const Replay& replay, const std::string& title, sf::Vector2u windowSize = {1920, 1080});
 
 // Plays the script through Level::update at the frame time; true when it ends with the level
 // completed and every key held.

@@ -37,14 +37,7 @@ int framesOf(const Script& script) {
     return frames;
 }
 
-void play(Level& level, const Script& script, float frameTime) {
-    LevelDriver driver(level, frameTime);
-    for (const ScriptRun& run : script)
-        for (int i = 0; i < run.frames; ++i) {
-            driver.held = run.held;
-            level.simulateFrame(frameTime);
-        }
-}
+void play(Level& level, const Script& script, float frameTime) { LevelDriver(level, frameTime).simulate(script); }
 
 TEST(LevelSnapshot, RestoringReplaysTheSameFramesExactly) {
     // A diamond to take, a saw writing its hazard, an enemy walking between markers.
