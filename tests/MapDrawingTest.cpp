@@ -124,7 +124,7 @@ TEST_P(MapDrawingOverTheMap, FastPathMatchesThePlainOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MapDrawingOverTheMap, ::testing::Values(0, 1, 2),
-                         [](const auto& info) { return "level" + std::to_string(info.param + 1); });
+                         [](const auto& test) { return "level" + std::to_string(test.param + 1); });
 
 // The busiest view of each level: the same picture from far fewer calls and pixels.
 TEST(MapDrawing, BusiestViewsGiveThePlainPictureCheaply) {
@@ -249,9 +249,9 @@ TEST_P(CommittedReplay, ReachesTheDoorAlikeOnBothPainters) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, CommittedReplay,
                          ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values("", "-30fps")),
-                         [](const auto& info) {
-                             const std::string rate = std::get<1>(info.param);
-                             return "level" + std::to_string(std::get<0>(info.param) + 1) +
+                         [](const auto& test) {
+                             const std::string rate = std::get<1>(test.param);
+                             return "level" + std::to_string(std::get<0>(test.param) + 1) +
                                     (rate.empty() ? "_60fps" : "_30fps");
                          });
 

@@ -22,7 +22,7 @@ struct ScratchTable {
 constexpr ScratchTable withANewWall() {
     ScratchTable table{};
     for (std::size_t i = 0; i < gameRows; ++i) table.rows[i] = tileRects[i];
-    table.rows[gameRows] = TileRect{'Y', solid, 2440, 400, 16, 16};
+    table.rows[gameRows] = TileRect{'Y', solidTile, 2440, 400, 16, 16};
     return table;
 }
 

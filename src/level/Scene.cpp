@@ -45,7 +45,7 @@ float& Scene::clockOf(char cell) { return this->*clockMember(cell); }
 
 float Scene::clockOf(char cell) const { return this->*clockMember(cell); }
 
-Scene::Scene(sf::FloatRect startRect) : startRect(startRect) {
+Scene::Scene(sf::FloatRect start) : startRect(start) {
     backgroundSprite.setTexture(assets.textures[Tex::Background]);
     coverDesktop(backgroundSprite);
     themeSound.setBuffer(assets.soundBuffers[Snd::Theme]);

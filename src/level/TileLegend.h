@@ -30,23 +30,23 @@ struct TileRect {
 
 // The solid tiles and the decorations, each drawn from its cell's top-left corner. A new tile is
 // one row here (and its picture in the tile set).
-inline constexpr TileBody solid = TileBody::Solid, decoration = TileBody::Decoration;
+inline constexpr TileBody solidTile = TileBody::Solid, decorTile = TileBody::Decoration;
 inline constexpr TileRect tileRects[] = {
-    {'a', solid, 240, 720, 16, 16},       {'b', solid, 240, 464, 32, 16},         {'c', solid, 176, 672, 32, 32},
-    {'d', solid, 512, 672, 16, 16},       {'e', solid, 512, 720, 16, 16},         {'f', solid, 512, 544, 32, 32},
-    {'g', solid, 512, 528, 16, 16},       {'h', solid, 208, 672, 16, 16},         {'i', solid, 480, 720, 32, 32},
-    {'j', solid, 208, 720, 32, 32},       {'k', solid, 176, 528, 16, 16},         {'l', solid, 176, 544, 32, 32},
-    {'m', solid, 176, 720, 16, 16},       {'A', decoration, 1392, 544, 16, 96},   {'B', decoration, 2247, 233, 49, 64},
-    {'C', decoration, 2326, 408, 40, 64}, {'D', decoration, 1152, 208, 112, 16},  {'E', decoration, 1152, 464, 144, 80},
-    {'F', decoration, 1424, 656, 32, 32}, {'G', decoration, 1552, 535, 33, 42},   {'H', decoration, 1152, 464, 48, 80},
-    {'K', decoration, 1424, 512, 32, 32}, {'M', decoration, 1152, 464, 144, 112}, {'N', decoration, 1312, 592, 48, 80},
-    {'Q', decoration, 2361, 264, 32, 64}, {'S', decoration, 1312, 464, 52, 64},   {'T', decoration, 2361, 472, 32, 64},
-    {'V', decoration, 1392, 544, 16, 64}, {'W', decoration, 2536, 474, 115, 84},  {'X', decoration, 2296, 313, 49, 64},
-    {'Z', decoration, 2247, 409, 49, 64}, {'v', decoration, 2247, 313, 49, 64},
+    {'a', solidTile, 240, 720, 16, 16},  {'b', solidTile, 240, 464, 32, 16},    {'c', solidTile, 176, 672, 32, 32},
+    {'d', solidTile, 512, 672, 16, 16},  {'e', solidTile, 512, 720, 16, 16},    {'f', solidTile, 512, 544, 32, 32},
+    {'g', solidTile, 512, 528, 16, 16},  {'h', solidTile, 208, 672, 16, 16},    {'i', solidTile, 480, 720, 32, 32},
+    {'j', solidTile, 208, 720, 32, 32},  {'k', solidTile, 176, 528, 16, 16},    {'l', solidTile, 176, 544, 32, 32},
+    {'m', solidTile, 176, 720, 16, 16},  {'A', decorTile, 1392, 544, 16, 96},   {'B', decorTile, 2247, 233, 49, 64},
+    {'C', decorTile, 2326, 408, 40, 64}, {'D', decorTile, 1152, 208, 112, 16},  {'E', decorTile, 1152, 464, 144, 80},
+    {'F', decorTile, 1424, 656, 32, 32}, {'G', decorTile, 1552, 535, 33, 42},   {'H', decorTile, 1152, 464, 48, 80},
+    {'K', decorTile, 1424, 512, 32, 32}, {'M', decorTile, 1152, 464, 144, 112}, {'N', decorTile, 1312, 592, 48, 80},
+    {'Q', decorTile, 2361, 264, 32, 64}, {'S', decorTile, 1312, 464, 52, 64},   {'T', decorTile, 2361, 472, 32, 64},
+    {'V', decorTile, 1392, 544, 16, 64}, {'W', decorTile, 2536, 474, 115, 84},  {'X', decorTile, 2296, 313, 49, 64},
+    {'Z', decorTile, 2247, 409, 49, 64}, {'v', decorTile, 2247, 313, 49, 64},
 };
 
-// Deadly ground: its own tile, drawn 5 art pixels low; not solid, it kills.
-inline constexpr TileRect deadlyGroundRect = {Cell::DeadlyGround, decoration, 2440, 365, 32, 32};
+// Deadly ground: its own tile, drawn 5 art pixels low; not solidTile, it kills.
+inline constexpr TileRect deadlyGroundRect = {Cell::DeadlyGround, decorTile, 2440, 365, 32, 32};
 
 // Every other character a map may hold: empty, pick-ups, door, checkpoint, traps, enemy cells.
 // Cell::Hazard is absent on purpose: traps write it at run time, a map never stores it.

@@ -59,7 +59,8 @@ sf::Vector2i cellOf(const RouteTarget& t) { return {t.column, t.row}; }
 // The targets' cost fields and the cheapest order through the ones still to visit.
 class Plan {
 public:
-    Plan(const RouteGrid& grid, const Level& level, const RouteGoal& goal) : grid(grid), goal(goal) {
+    Plan(const RouteGrid& routeGrid, const Level& level, const RouteGoal& routeGoal)
+        : grid(routeGrid), goal(routeGoal) {
         for (const RouteTarget& target : goal.visits) fields.push_back(grid.costTo({cellOf(target)}));
         if (goal.endAtDoor) {
             std::vector<sf::Vector2i> cells;
@@ -125,13 +126,13 @@ private:
 // One search: its nodes, open list and seen states.
 class SearchRun {
 public:
-    SearchRun(RouteSearch& search, const RouteGoal& goal, const RouteLimits& limits)
-        : search(search),
-          level(search.level),
-          plan(search.grid, search.level, goal),
-          limits(limits),
-          driver(search.level, search.frameTime),
-          step60(search.frameTime / frame60) {
+    SearchRun(RouteSearch& owner, const RouteGoal& goal, const RouteLimits& bounds)
+        : search(owner),
+          level(owner.level),
+          plan(owner.grid, owner.level, goal),
+          limits(bounds),
+          driver(owner.level, owner.frameTime),
+          step60(owner.frameTime / frame60) {
         for (int k : keptAt60) keptFrames.push_back(search.framesLike60(k));
         keptFrames.erase(std::unique(keptFrames.begin(), keptFrames.end()), keptFrames.end());
     }
