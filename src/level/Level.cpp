@@ -8,6 +8,7 @@
 #include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -44,7 +45,7 @@ Level::Level(TileMap levelMap, sf::Vector2f start, int index)
     cameraY = player.body.top - static_cast<float>(desktop.height / 2) - 150;
     levelIndex = index;
     map = levelMap;
-    pristineMap = levelMap;
+    pristineMap = std::move(levelMap);
     mapRows = static_cast<int>(map.size());
     mapWidth = mapRows > 1 ? static_cast<int>(map[1].size()) : 0;
     setUpDrawing();

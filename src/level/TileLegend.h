@@ -2,6 +2,7 @@
 // The tile legend as data: what each map character is and where the tile set holds its picture.
 // Header-only so the map compiler checks maps against the very table the game draws from.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 // The map characters with a role beyond their picture. Solid tiles and decorations are known
@@ -116,7 +117,7 @@ public:
     constexpr explicit TileLegend(const TileRect (&table)[Rows]) : rows(table), entry() {
         for (int i = 0; i < 256; ++i) entry[i] = -1;
         for (std::size_t i = 0; i < Rows; ++i)
-            entry[static_cast<unsigned char>(rows[i].cell)] = static_cast<signed char>(i);
+            entry[static_cast<unsigned char>(rows[i].cell)] = static_cast<std::int16_t>(i);
     }
     constexpr const TileRect* find(char cell) const {
         const int i = entry[static_cast<unsigned char>(cell)];
@@ -129,7 +130,7 @@ public:
 
 private:
     const TileRect (&rows)[Rows];
-    signed char entry[256];
+    std::int16_t entry[256];
 };
 inline constexpr TileLegend tileLegend{tileRects};
 

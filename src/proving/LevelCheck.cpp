@@ -143,7 +143,7 @@ std::vector<RouteTarget> LevelCheck::cellsOf(const std::string& kinds) const {
 
 RouteResult LevelCheck::findRoute(const RouteLimits& limits) {
     RouteSearch search(level, grid, frameTime);
-    const RouteResult result = search.find(start, RouteGoal{cellsOf({Cell::Key}), true}, limits);
+    RouteResult result = search.find(start, RouteGoal{cellsOf({Cell::Key}), true}, limits);
     framesSimulated += result.framesSimulated;
     return result;
 }

@@ -12,6 +12,7 @@ source "$(dirname "$0")/lib.sh"
 
 defaults="57 22 0 71 3 72 37 2 57 22 0 71 3 72 37 2"
 seed=${QUENMOOR_DAMAGE_SEED:-$RANDOM}
+# shellcheck disable=SC2206  # the kinds are words
 kinds=(${QUENMOOR_DAMAGE_KINDS:-empty short long random huge negative folder unreadable read-only})
 files=(Controls Volume Level0 Level1 Level2)
 
@@ -27,6 +28,7 @@ if [[ $(id -u) == 0 ]]; then
     user="root, the unreadable and read-only cases as nobody"
   else
     as_nobody=()
+    # shellcheck disable=SC2034  # read after the loop that sets it
     modes_hold=0
     user="root, so the unreadable and read-only files were read anyway"
   fi
@@ -38,6 +40,7 @@ bytes() { python3 -c "import random, sys; random.seed($seed + $2); sys.stdout.bu
 damage() {
   local kind=$1 name=$2 file=$3 size=4
   [[ "$name" == Controls ]] && size=64
+  # shellcheck disable=SC2046  # one argument per number
   case "$kind" in
     empty) : >"$file" ;;
     short) if [[ "$name" == Controls ]]; then write_int32s "$file" 1 2 3 4 5 6 7 8 9; else printf '\x2a\x00' >"$file"; fi ;;
@@ -157,6 +160,7 @@ done
 # every running frame, so play on past the story panel and press keys.
 folder=$(make_game_folder key-codes)
 codes="2147483647 -1 -2147483648 101 106 107 1000 -50 107 106 -1 2147483647 -7 101 100 5000"
+# shellcheck disable=SC2086  # one argument per number
 write_int32s "$folder/Saves/Controls.dat" $codes
 start_game "$folder"
 shoot_main_menu "$work/menu.png"

@@ -149,8 +149,6 @@ bool printItems(const std::vector<ItemReach>& items) {
     return unreachable == 0 && trapped == 0;
 }
 
-std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map);
-
 // The detours to items the route leaves, played as a person would up to the item: optional, so they
 // may ask more than the route; each tight one is told, and nothing fails on them.
 void printExtras(const Options& o, const TileMap& map, const Script& route, const std::vector<ItemReach>& items,
