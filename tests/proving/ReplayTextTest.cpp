@@ -47,4 +47,10 @@ TEST(ReplayText, ReadsTheFrameTimeAndTheScript) {
     EXPECT_EQ(parseReplay("4 -\n")->frameTime, frameTime60) << "without the line, the 60 fps frame";
 }
 
+// Found by the fuzz target: the frames of long runs added up past an int.
+TEST(ReplayText, CountsTheFramesOfRunsBeyondAnInt) {
+    const Replay replay{frameTime60, {{2000000000, 0}, {2000000000, 1}}};
+    EXPECT_NE(writeReplay(replay, "long").find("4000000000 frames"), std::string::npos);
+}
+
 }  // namespace

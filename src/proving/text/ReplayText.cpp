@@ -41,7 +41,7 @@ std::optional<Replay> parseReplay(const std::string& text, TextError* error) {
 }
 
 std::string writeReplay(const Replay& replay, const std::string& title, sf::Vector2u windowSize) {
-    int frames = 0;
+    long long frames = 0;  // runs of up to INT_MAX frames each: their sum needs more than an int
     for (const ScriptRun& run : replay.script) frames += run.frames;
     std::ostringstream out;
     out << "# " << title << "\n"
