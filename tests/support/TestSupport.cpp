@@ -3,6 +3,8 @@
 #include "shell/Globals.h"
 
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <SFML/Graphics/Texture.hpp>
 #include <algorithm>
@@ -33,44 +35,6 @@ TempDir::~TempDir() {
     fs::remove_all(dir, ignored);
 }
 
-namespace {
-
-// The child's whole output, or nothing when it could not be started.
-std::string runLogged(const std::string& command, const fs::path& log) {
-    const std::string line = command + " >'" + log.string() + "' 2>&1";
-    if (std::system(line.c_str()) == -1) return "";
-    return readFile(log);
-}
-
-}  // namespace
-
-bool runsUnprivileged() {
-    if (::geteuid() != 0) return true;
-    const ::testing::TestInfo& info = *::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string test = std::string(info.test_suite_name()) + "." + info.name();
-    const std::string self = fs::read_symlink("/proc/self/exe").string();
-    const fs::path log = fs::temp_directory_path() / ("quenmoor-unprivileged-" + std::to_string(::getpid()) + ".log");
-    const char* const droppers[] = {"setpriv --reuid=65534 --regid=65534 --clear-groups", "runuser -u nobody --"};
-    std::string tried;
-    for (const char* dropper : droppers) {
-        const std::string output = runLogged(std::string("cd '") + QUENMOOR_BUILD_DIR + "' && " + dropper + " '" +
-                                                 self + "' --gtest_filter='" + test + "'",
-                                             log);
-        tried += std::string("\n--- ") + dropper + ":\n" + output;
-        // The child must have run exactly this test, and not skipped it.
-        if (output.find("[==========] 1 test from") == std::string::npos) continue;
-        fs::remove(log);
-        if (output.find("[  PASSED  ] 1 test.") == std::string::npos ||
-            output.find("[  SKIPPED ]") != std::string::npos)
-            ADD_FAILURE() << test << " failed as an unprivileged user:\n" << output;
-        return false;
-    }
-    fs::remove(log);
-    ADD_FAILURE() << "running as root, and neither setpriv nor runuser could run " << test
-                  << " as an unprivileged user:" << tried;
-    return false;
-}
-
 ::testing::AssertionResult samePixels(const sf::Image& a, const sf::Image& b) {
     if (a.getSize() != b.getSize())
         return ::testing::AssertionFailure() << "sizes differ: " << a.getSize().x << "x" << a.getSize().y << " and "
@@ -88,6 +52,19 @@ bool runsUnprivileged() {
             }
     return ::testing::AssertionFailure() << count << " pixels differ, in x " << left << ".." << right << ", y " << top
                                          << ".." << bottom;
+}
+
+int asUnprivilegedUser(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(255);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
 }
 
 sf::Image grabWindow() {

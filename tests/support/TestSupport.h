@@ -7,6 +7,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -52,11 +53,11 @@ sf::Image grabWindow();
 // nothing is written.
 void keepShot(const sf::Image& image, const std::string& name);
 
-// Root may read and write any file, so a test of file permissions run as root proves nothing.
-// Returns true when the caller is not root and runs the test body itself; as root, it runs the
-// current test again in a child process as the unprivileged user nobody (through setpriv, or
-// runuser) and returns false, having recorded a failure unless that child ran the test and passed.
-bool runsUnprivileged();
+// Runs body in a child process as a user without privileges (nobody, when the suite runs as
+// root, who may read and write any file whatever its mode), and returns the status it exits
+// with; -1 when the child could not drop its privileges, so a test fails instead of passing as
+// root. body may only touch files: the child shares the window and the audio device.
+int asUnprivilegedUser(const std::function<int()>& body);
 
 // Whole-file helpers.
 std::string readFile(const std::filesystem::path& path);
