@@ -43,15 +43,20 @@ int shownFrame(const Scene& scene, char cell) {
     return clock >= static_cast<float>(findAnimation(cell)->cycle) ? 0 : static_cast<int>(clock);
 }
 
-// Calls visit(pass, r, c, at) for each cell of the spans that passes the view test, in two passes,
-// row by row; at is the cell's top-left corner on the window.
+// How the cells to visit are given: the spans in view, which hold exactly the cells that pass the
+// view test, or the whole map, each cell tested.
+enum class Cells { InViewSpans, EveryCellTested };
+
+// Calls visit(pass, r, c, at) for each cell in view, in two passes, row by row; at is the cell's
+// top-left corner on the window.
 template <class Visit>
-int visitInView(float cameraX, float cameraY, Span rows, Span columns, Visit visit) {
+int visitInView(float cameraX, float cameraY, Span rows, Span columns, Cells given, Visit visit) {
+    const bool test = given == Cells::EveryCellTested;
     int visited = 0;
     for (int pass = 0; pass < 2; ++pass)
         for (int r = rows.first; r < rows.last; ++r)
             for (int c = columns.first; c < columns.last; ++c) {
-                if (!inView(r, cameraY, window.height) || !inView(c, cameraX, window.width)) continue;
+                if (test && (!inView(r, cameraY, window.height) || !inView(c, cameraX, window.width))) continue;
                 ++visited;
                 visit(pass, r, c,
                       sf::Vector2f(static_cast<float>(c * tileSize) - cameraX,
@@ -65,7 +70,7 @@ int visitInView(float cameraX, float cameraY, Span rows, Span columns, Visit vis
 void Level::visitTraps() {
     const Span rows = visibleSpan(cameraY, window.height, mapRows);
     const Span columns = visibleSpan(cameraX, window.width, mapWidth);
-    visitInView(cameraX, cameraY, rows, columns, [this](int pass, int r, int c, sf::Vector2f) {
+    visitInView(cameraX, cameraY, rows, columns, Cells::InViewSpans, [this](int pass, int r, int c, sf::Vector2f) {
         const char cell = cellAt(map, mapWidth, r, c);
         const CellAnimation* animation = findAnimation(cell);
         if (animation && animation->pass == pass) runCell(*animation, r, c);
@@ -106,8 +111,9 @@ void Level::paintMap(const sf::Sprite* background) {
     const bool everyCell = painter.visitsEveryCell();
     const Span rows = everyCell ? Span{0, mapRows} : visibleSpan(cameraY, window.height, mapRows);
     const Span columns = everyCell ? Span{0, mapWidth} : visibleSpan(cameraX, window.width, mapWidth);
+    const Cells given = everyCell ? Cells::EveryCellTested : Cells::InViewSpans;
     mapDrawing.cellsVisited =
-        visitInView(cameraX, cameraY, rows, columns, [&](int pass, int r, int c, sf::Vector2f at) {
+        visitInView(cameraX, cameraY, rows, columns, given, [&](int pass, int r, int c, sf::Vector2f at) {
             if (pass == 0)
                 paintFirstPass(painter, r, c, at);
             else

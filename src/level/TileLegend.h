@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 // The map characters with a role beyond their picture. Solid tiles and decorations are known
 // only by their rows in tileRects.
@@ -90,10 +91,20 @@ inline constexpr CellAnimation cellAnimations[] = {
     {Cell::Saw, 0.003, 16, 1},
 };
 
+// Each character's row in cellAnimations, -1 for none: a world step asks for every cell in view.
+struct AnimationIndex {
+    std::int8_t entry[256];
+    constexpr AnimationIndex() : entry() {
+        for (int i = 0; i < 256; ++i) entry[i] = -1;
+        for (std::size_t i = 0; i < std::size(cellAnimations); ++i)
+            entry[static_cast<unsigned char>(cellAnimations[i].cell)] = static_cast<std::int8_t>(i);
+    }
+};
+inline constexpr AnimationIndex animationIndex{};
+
 constexpr const CellAnimation* findAnimation(char cell) {
-    for (const CellAnimation& animation : cellAnimations)
-        if (animation.cell == cell) return &animation;
-    return nullptr;
+    const int i = animationIndex.entry[static_cast<unsigned char>(cell)];
+    return i < 0 ? nullptr : &cellAnimations[i];
 }
 
 constexpr const TrapFootprint* findFootprint(char trap) {

@@ -2,8 +2,8 @@
 
 #include "shell/Globals.h"
 
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <SFML/Graphics/Texture.hpp>
