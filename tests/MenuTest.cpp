@@ -34,25 +34,11 @@ sf::Vector2i centreOf(const sf::FloatRect& rect) {
     return {static_cast<int>(rect.left + rect.width / 2), static_cast<int>(rect.top + rect.height / 2)};
 }
 
-// Settings and window size are globals the menu reads and writes; every test gets them back.
-struct GlobalsGuard {
-    ControlSettings controls = controlSettings;
-    std::int32_t savedVolume = volume;
-    float width = window.width;
-    float height = window.height;
-    ~GlobalsGuard() {
-        controlSettings = controls;
-        volume = savedVolume;
-        window.width = width;
-        window.height = height;
-    }
-};
-
 int startWith(std::int32_t value) { return volume = value; }
 
 class MenuTest : public ::testing::Test {
 protected:
-    GlobalsGuard guard;
+    test::GlobalsRestorer guard;  // the menu reads and writes the settings and the window size
     test::ScriptedInput input;
     int startVolume = startWith(30);  // the menu is built from the loaded volume
     Menu menu;
@@ -343,34 +329,25 @@ TEST_F(MenuTest, ResetSettingsRestoresDefaultsButNotTheSoundVolume) {
 // held, and a hand moves the mouse a little between pressing and releasing it.
 class MenuPresses : public ::testing::Test {
 protected:
-    GlobalsGuard guard;
+    test::GlobalsRestorer guard;  // the menu reads and writes the settings and the window size
     test::TempDir dir;
     test::ScriptedInput in;
     Game game;
     Menu& menu = game.menu;
 
-    static sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2i at) {
-        sf::Event event;
-        event.type = type;
-        if (type == sf::Event::MouseMoved)
-            event.mouseMove = {at.x, at.y};
-        else
-            event.mouseButton = {sf::Mouse::Left, at.x, at.y};
-        return event;
-    }
     void down(sf::Vector2i at) {
         in.mouse = at;
         in.leftButton = true;
-        game.route(mouseEvent(sf::Event::MouseButtonPressed, at));
+        game.route(test::mouseEvent(sf::Event::MouseButtonPressed, at));
     }
     void moveTo(sf::Vector2i at) {
         in.mouse = at;
-        game.route(mouseEvent(sf::Event::MouseMoved, at));
+        game.route(test::mouseEvent(sf::Event::MouseMoved, at));
     }
     // Up, and a frame of the game passes.
     void up() {
         in.leftButton = false;
-        game.route(mouseEvent(sf::Event::MouseButtonReleased, in.mouse));
+        game.route(test::mouseEvent(sf::Event::MouseButtonReleased, in.mouse));
         game.pass(frameTime60);
     }
     // Down on the first point, through the others with the button held, and up.
@@ -394,10 +371,7 @@ TEST_F(MenuPresses, ThePressThatOpensTheOptionsPicksNoKeyBox) {
 
     in.keys.insert(sf::Keyboard::Escape);
     testing::internal::CaptureStdout();
-    sf::Event escape;
-    escape.type = sf::Event::KeyPressed;
-    escape.key = {sf::Keyboard::Escape, false, false, false, false};
-    game.route(escape);
+    game.route(test::keyPress(sf::Keyboard::Escape));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "36");
     EXPECT_TRUE(sameControls(controlSettings, ControlSettings())) << "Escape bound nothing";
 }

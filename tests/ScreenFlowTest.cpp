@@ -15,32 +15,17 @@ const sf::Vector2i completionButton[3] = {{640, 756}, {960, 756}, {1280, 756}};
 const sf::Vector2i nowhere{5, 5};
 const sf::Vector2i mainMenuBackButton{960, 1005};  // the options and levels screens' "Main menu"
 
-sf::Event mousePress() {
-    sf::Event event;
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton = {sf::Mouse::Left, 0, 0};
-    return event;
-}
-
-sf::Event keyPress(sf::Keyboard::Key code) {
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {code, false, false, false, false};
-    return event;
-}
+sf::Event mousePress() { return test::mouseEvent(sf::Event::MouseButtonPressed, {0, 0}); }
+using test::keyPress;
 
 class ScreenFlow : public ::testing::Test {
 protected:
+    test::GlobalsRestorer globals;
     test::TempDir dir;
     test::ScriptedInput in;
     Game game;
 
     void SetUp() override { ASSERT_EQ(window.width, 1920.f); }
-    void TearDown() override {
-        inLevel = false;
-        controlSettings = ControlSettings();
-        volume = 10;
-    }
 
     void click(sf::Vector2i at) {
         in.mouse = at;
@@ -124,9 +109,7 @@ TEST_F(ScreenFlow, LosingTheFocusPausesAPlayingLevel) {
         {"dead", [](Level& l) { l.player.dead = true; }, false},
         {"completed", [](Level& l) { l.completed = true; }, false},
     };
-    sf::Event lost, gained;
-    lost.type = sf::Event::LostFocus;
-    gained.type = sf::Event::GainedFocus;
+    const sf::Event lost = test::plainEvent(sf::Event::LostFocus), gained = test::plainEvent(sf::Event::GainedFocus);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         enterLevel(0);

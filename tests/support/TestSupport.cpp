@@ -35,6 +35,40 @@ TempDir::~TempDir() {
     fs::remove_all(dir, ignored);
 }
 
+sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2i at) {
+    sf::Event event;
+    event.type = type;
+    if (type == sf::Event::MouseMoved)
+        event.mouseMove = {at.x, at.y};
+    else
+        event.mouseButton = {sf::Mouse::Left, at.x, at.y};
+    return event;
+}
+
+sf::Event keyPress(sf::Keyboard::Key code) {
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {code, false, false, false, false};
+    return event;
+}
+
+sf::Event plainEvent(sf::Event::EventType type) {
+    sf::Event event;
+    event.type = type;
+    return event;
+}
+
+GlobalsRestorer::GlobalsRestorer()
+    : controls(controlSettings), savedVolume(volume), width(window.width), height(window.height), wasInLevel(inLevel) {}
+
+GlobalsRestorer::~GlobalsRestorer() {
+    controlSettings = controls;
+    volume = savedVolume;
+    window.width = width;
+    window.height = height;
+    inLevel = wasInLevel;
+}
+
 ::testing::AssertionResult samePixels(const sf::Image& a, const sf::Image& b) {
     if (a.getSize() != b.getSize())
         return ::testing::AssertionFailure() << "sizes differ: " << a.getSize().x << "x" << a.getSize().y << " and "
