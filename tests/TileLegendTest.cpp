@@ -31,7 +31,8 @@ TEST(TileLegend, AFourteenthSolidKindIsOneRow) {
     static constexpr TileLegend legend{scratch.rows};
     EXPECT_EQ(solidKinds(tileLegend), 13);
     EXPECT_EQ(solidKinds(legend), 14);
-    static_assert(legend.solid('Y') && !isSolid('Y'));
+    EXPECT_TRUE(legend.solid('Y'));
+    EXPECT_FALSE(isSolid('Y'));
     ASSERT_NE(legend.find('Y'), nullptr);
     EXPECT_EQ(legend.find('Y')->left, 2440);
     for (const TileRect& tile : tileRects) {
