@@ -93,11 +93,11 @@ inline constexpr CellAnimation cellAnimations[] = {
 
 // Each character's row in cellAnimations, -1 for none: a world step asks for every cell in view.
 struct AnimationIndex {
-    std::int8_t entry[256];
+    std::int16_t entry[256];
     constexpr AnimationIndex() : entry() {
         for (int i = 0; i < 256; ++i) entry[i] = -1;
         for (std::size_t i = 0; i < std::size(cellAnimations); ++i)
-            entry[static_cast<unsigned char>(cellAnimations[i].cell)] = static_cast<std::int8_t>(i);
+            entry[static_cast<unsigned char>(cellAnimations[i].cell)] = static_cast<std::int16_t>(i);
     }
 };
 inline constexpr AnimationIndex animationIndex{};
