@@ -16,22 +16,21 @@ seed=${QUENMOOR_DAMAGE_SEED:-$RANDOM}
 kinds=(${QUENMOOR_DAMAGE_KINDS:-empty short long random huge negative folder unreadable read-only})
 files=(Controls Volume Level0 Level1 Level2)
 
-# Whether file modes bind the game, and who it runs as for the cases that need them to.
-modes_hold=1
+# Who the game runs as for the cases where file modes must bind it: root reads any file, so as root
+# those cases run as nobody (setpriv, else runuser), and the test fails when neither can.
 as_nobody=()
 user=$(id -un)
 if [[ $(id -u) == 0 ]]; then
-  as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  # nobody must reach the game and its assets, which a checkout under /root would not allow.
-  if command -v setpriv >/dev/null && "${as_nobody[@]}" test -x "$game" -a -r "$build/Assets/Fonts/CaslonAntique.ttf" 2>/dev/null; then
-    chmod 711 "$work"
-    user="root, the unreadable and read-only cases as nobody"
-  else
+  for dropper in "setpriv --reuid=65534 --regid=65534 --clear-groups" "runuser -u nobody --"; do
+    read -ra as_nobody <<<"$dropper"
+    # nobody must reach the game and its assets, which a checkout under /root would not allow.
+    "${as_nobody[@]}" test -x "$game" -a -r "$build/Assets/Fonts/CaslonAntique.ttf" 2>/dev/null && break
     as_nobody=()
-    # shellcheck disable=SC2034  # read after the loop that sets it
-    modes_hold=0
-    user="root, so the unreadable and read-only files were read anyway"
-  fi
+  done
+  [[ ${#as_nobody[@]} -gt 0 ]] ||
+    fail "running as root, and neither setpriv nor runuser lets nobody run $game: the unreadable and read-only cases would prove nothing"
+  chmod 711 "$work"
+  user="root, the unreadable and read-only cases as nobody"
 fi
 
 bytes() { python3 -c "import random, sys; random.seed($seed + $2); sys.stdout.buffer.write(random.randbytes($1))"; }
