@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 using namespace leveltest;
@@ -82,12 +80,19 @@ TEST(LevelProgress, MissingFileOrFolderLeavesNoRating) {
     }
 }
 
-TEST(LevelProgress, ReadOnlyFileIsNotRead) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+// Progress on a read-only medium, or in files the player may read but not write, still shows.
+TEST(LevelProgress, ReadOnlyFileIsRead) {
     test::TempDir dir;
+    Level level(TileMap{"..", ".."}, {0, 0}, 2);
     test::writeFile(dir.file("Saves/Level2.dat"), test::int32Bytes(3));
-    std::filesystem::permissions(dir.file("Saves/Level2.dat"), std::filesystem::perms::owner_read);
-    EXPECT_EQ(Level(TileMap{"..", ".."}, {0, 0}, 2).bestStars, 0);
+    namespace fs = std::filesystem;
+    fs::permissions(dir.file("Saves/Level2.dat"), fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    EXPECT_EQ(test::asUnprivilegedUser([&level] {
+                  level.loadProgress();
+                  return level.bestStars;
+              }),
+              3);
 }
 
 TEST(LevelProgress, OnlyABetterRatingIsWrittenCreatingTheFolder) {
@@ -185,10 +190,8 @@ TEST(LevelStates, DeadAndCompletedFramesDrawOnlyTheMapAndAdvanceNothing) {
         (dead ? level->player.dead : level->completed) = true;
         const Snapshot before(*level);
         driver.play({{5, right}});
-        EXPECT_EQ(level->map[2][12], '0');  // the map is drawn, so the saw runs
-        Snapshot after(*level);
-        after.underSaw = ' ';
-        EXPECT_TRUE(after == before);
+        // The map is drawn, and drawing runs nothing: the saw writes no hazard while the world stands.
+        EXPECT_TRUE(Snapshot(*level) == before);
     }
 }
 

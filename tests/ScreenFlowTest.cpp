@@ -13,33 +13,19 @@ const sf::Vector2i continueButton{960, 555}, restartButton{960, 735}, mainMenuBu
 const sf::Vector2i deathButton{960, 785};
 const sf::Vector2i completionButton[3] = {{640, 756}, {960, 756}, {1280, 756}};
 const sf::Vector2i nowhere{5, 5};
+const sf::Vector2i mainMenuBackButton{960, 1005};  // the options and levels screens' "Main menu"
 
-sf::Event mousePress() {
-    sf::Event event;
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton = {sf::Mouse::Left, 0, 0};
-    return event;
-}
-
-sf::Event keyPress(sf::Keyboard::Key code) {
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {code, false, false, false, false};
-    return event;
-}
+sf::Event mousePress() { return test::mouseEvent(sf::Event::MouseButtonPressed, {0, 0}); }
+using test::keyPress;
 
 class ScreenFlow : public ::testing::Test {
 protected:
+    test::GlobalsRestorer globals;
     test::TempDir dir;
     test::ScriptedInput in;
     Game game;
 
     void SetUp() override { ASSERT_EQ(window.width, 1920.f); }
-    void TearDown() override {
-        inLevel = false;
-        controlSettings = ControlSettings();
-        volume = 10;
-    }
 
     void click(sf::Vector2i at) {
         in.mouse = at;
@@ -123,9 +109,7 @@ TEST_F(ScreenFlow, LosingTheFocusPausesAPlayingLevel) {
         {"dead", [](Level& l) { l.player.dead = true; }, false},
         {"completed", [](Level& l) { l.completed = true; }, false},
     };
-    sf::Event lost, gained;
-    lost.type = sf::Event::LostFocus;
-    gained.type = sf::Event::GainedFocus;
+    const sf::Event lost = test::plainEvent(sf::Event::LostFocus), gained = test::plainEvent(sf::Event::GainedFocus);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         enterLevel(0);
@@ -191,6 +175,20 @@ TEST_F(ScreenFlow, CompletionButtonsOnEveryLevel) {
     EXPECT_EQ(test::readFile("Saves/Level0.dat"), test::int32Bytes(2));
 }
 
+// Escape on the completion screen sets the pause flag, but the completion overlay stays what is
+// shown: its buttons take the click, not the pause menu's hidden ones at the same places.
+TEST_F(ScreenFlow, AClickGoesToTheOverlayThatIsShown) {
+    enterLevel(0);
+    level().ui.storyDone = true;
+    level().completed = true;
+    pressEscape();
+    ASSERT_TRUE(level().ui.paused);
+    EXPECT_EQ(level().screenState(), ScreenState::Completed);
+    click(completionButton[0]);
+    EXPECT_FALSE(inLevel) << "To Main menu";
+    EXPECT_FALSE(game.levels[0].completed);
+}
+
 TEST_F(ScreenFlow, AMissOnTheCompletionScreenStillSaves) {
     enterLevel(0);
     level().completed = true;
@@ -198,6 +196,46 @@ TEST_F(ScreenFlow, AMissOnTheCompletionScreenStillSaves) {
     click(nowhere);
     EXPECT_TRUE(level().completed);
     EXPECT_EQ(test::readFile("Saves/Level0.dat"), test::int32Bytes(3));
+}
+
+// A player may close the game on the completion screen without clicking anything: the rating is
+// on disk from the pass in which the level was completed, and the next run has the next level open.
+TEST_F(ScreenFlow, ACompletionIsSavedInItsOwnPassAndOpensTheNextLevelInTheNextRun) {
+    enterLevel(0);
+    level().ui.storyDone = true;
+    game.pass(16667.f);
+    EXPECT_FALSE(std::filesystem::exists("Saves/Level0.dat")) << "nothing won yet";
+    level().stars = 2;  // as the door does
+    level().completed = true;
+    game.pass(16667.f);
+    EXPECT_EQ(test::readFile("Saves/Level0.dat"), test::int32Bytes(2));
+    EXPECT_EQ(level().bestStars, 2);
+
+    inLevel = false;
+    Game nextRun;
+    EXPECT_EQ(nextRun.levels[0].bestStars, 2);
+    for (const sf::Vector2i at : {playButton, levelButton[1]}) {
+        in.mouse = at;
+        in.leftButton = true;
+        nextRun.route(mousePress());
+        in.leftButton = false;
+    }
+    EXPECT_TRUE(inLevel) << "level 2 is open";
+    EXPECT_EQ(nextRun.currentLevel, 1);
+}
+
+// Leaving the options screen writes the settings: a crash later in the run keeps them.
+TEST_F(ScreenFlow, LeavingTheOptionsScreenSavesTheSettings) {
+    click(optionsButton);
+    controlSettings.controls[Action::Jump][Slot::Primary] = 73;
+    volume = 35;
+    game.pass(16667.f);
+    EXPECT_FALSE(std::filesystem::exists("Saves/Controls.dat")) << "not while the screen is up";
+    click(mainMenuBackButton);
+    game.pass(16667.f);
+    ASSERT_EQ(game.menu.screen, MenuScreen::Main);
+    EXPECT_EQ(test::readFile("Saves/Controls.dat").substr(32, 4), test::int32Bytes(73));
+    EXPECT_EQ(test::readFile("Saves/Volume.dat"), test::int32Bytes(35));
 }
 
 TEST_F(ScreenFlow, RunningOutOfLivesReturnsToTheMenu) {
@@ -267,12 +305,12 @@ TEST_F(ScreenFlow, APassUpdatesOnlyTheActiveScreen) {
     Level& first = game.levels[0];
     first.ui.storyDone = true;
     first.ui.storyTime = 0;
-    game.pass(16667.f);
+    game.pass(frameTime60);
     EXPECT_EQ(first.diamondClock, 0.f) << "the menu is shown: no level moves";
 
     inLevel = true;
-    game.pass(16667.f);
-    EXPECT_FLOAT_EQ(first.diamondClock, static_cast<float>(16667.f / 400 * 0.003));
+    game.pass(frameTime60);
+    EXPECT_FLOAT_EQ(first.diamondClock, static_cast<float>(frameTime60 / 400 * 0.003));
     EXPECT_EQ(game.levels[1].diamondClock, 0.f);
     EXPECT_TRUE(window.isOpen());
 }

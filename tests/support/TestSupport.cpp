@@ -2,10 +2,15 @@
 
 #include "shell/Globals.h"
 
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -30,11 +35,84 @@ TempDir::~TempDir() {
     fs::remove_all(dir, ignored);
 }
 
+sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2i at) {
+    sf::Event event;
+    event.type = type;
+    if (type == sf::Event::MouseMoved)
+        event.mouseMove = {at.x, at.y};
+    else
+        event.mouseButton = {sf::Mouse::Left, at.x, at.y};
+    return event;
+}
+
+sf::Event keyPress(sf::Keyboard::Key code) {
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {code, false, false, false, false};
+    return event;
+}
+
+sf::Event plainEvent(sf::Event::EventType type) {
+    sf::Event event;
+    event.type = type;
+    return event;
+}
+
+GlobalsRestorer::GlobalsRestorer()
+    : controls(controlSettings), savedVolume(volume), width(window.width), height(window.height), wasInLevel(inLevel) {}
+
+GlobalsRestorer::~GlobalsRestorer() {
+    controlSettings = controls;
+    volume = savedVolume;
+    window.width = width;
+    window.height = height;
+    inLevel = wasInLevel;
+}
+
+::testing::AssertionResult samePixels(const sf::Image& a, const sf::Image& b) {
+    if (a.getSize() != b.getSize())
+        return ::testing::AssertionFailure() << "sizes differ: " << a.getSize().x << "x" << a.getSize().y << " and "
+                                             << b.getSize().x << "x" << b.getSize().y;
+    if (std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(), std::size_t(4) * a.getSize().x * a.getSize().y) == 0)
+        return ::testing::AssertionSuccess();
+    int count = 0;
+    unsigned left = ~0u, top = ~0u, right = 0, bottom = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+        for (unsigned x = 0; x < a.getSize().x; ++x)
+            if (a.getPixel(x, y) != b.getPixel(x, y)) {
+                ++count;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return ::testing::AssertionFailure() << count << " pixels differ, in x " << left << ".." << right << ", y " << top
+                                         << ".." << bottom;
+}
+
+int asUnprivilegedUser(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(255);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+}
+
 sf::Image grabWindow() {
     sf::Texture texture;
     texture.create(window.getSize().x, window.getSize().y);
     texture.update(window);
     return texture.copyToImage();
+}
+
+void keepShot(const sf::Image& image, const std::string& name) {
+    const char* folder = std::getenv("QUENMOOR_SHOTS");
+    if (!folder || !*folder) return;
+    fs::create_directories(folder);
+    EXPECT_TRUE(image.saveToFile((fs::path(folder) / (name + ".png")).string())) << name;
 }
 
 std::string readFile(const fs::path& path) {

@@ -13,6 +13,7 @@
 #include "RoutePicture.h"
 #include "level/BuiltinLevels.h"
 #include "level/Level.h"
+#include "level/WorldGeometry.h"
 #include "proving/HumanModel.h"
 #include "proving/LevelCheck.h"
 #include "proving/PersonRoute.h"
@@ -98,7 +99,7 @@ std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map) {
     return level;
 }
 
-float frameTimeFor(int fps) { return fps == 30 ? 33333.0f : 16667.0f; }
+float frameTimeFor(int fps) { return fps == 30 ? frameTime30 : frameTime60; }
 
 // Traps run only near the view, so each window size other than the usual 1920x1080 has routes
 // of its own: level1.txt, level1-30fps.txt, level1-1280x720.txt.
@@ -149,8 +150,6 @@ bool printItems(const std::vector<ItemReach>& items) {
                 unreachable, trapped);
     return unreachable == 0 && trapped == 0;
 }
-
-std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map);
 
 // The detours to items the route leaves, played as a person would up to the item: optional, so they
 // may ask more than the route; each tight one is told, and nothing fails on them.

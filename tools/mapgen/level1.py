@@ -18,7 +18,8 @@ stone, so no charm, nor the two together, carries a jump over the whole pit.
 """
 
 from canvas import ROCK, Canvas
-from parts import checkpoint, crusher, deco, door, fires, hang, item, lightning, line, patrol, platform, put_all, saw, stand
+from parts import (checkpoint, crusher, deco, door, fires, hang, item, lightning, line, patrol, platform, put_all,
+                   saw, stand)
 
 ROWS, WIDTH = 143, 303
 
