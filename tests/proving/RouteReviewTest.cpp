@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Views, RouteReviewLanding,
                          ::testing::Values(LandingCase{"FireNearOutOfSight", {1280, 720}, 20, 1},
                                            LandingCase{"FireFarOutOfSight", {1280, 720}, 30, 0},
                                            LandingCase{"FireNearInSight", {2560, 1440}, 20, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // A walk through a fire under a low ceiling, with or without a checkpoint on the way: a death at
 // the fire costs the walk from the checkpoint, not from the start.
