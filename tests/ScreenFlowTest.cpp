@@ -17,37 +17,17 @@ const sf::Vector2i completionButton[3] = {{640, 756}, {960, 756}, {1280, 756}};
 const sf::Vector2i nowhere{5, 5};
 const sf::Vector2i mainMenuBackButton{960, 1005};  // the options and levels screens' "Main menu"
 
-sf::Event mousePress() {
-    sf::Event event;
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton = {sf::Mouse::Left, 0, 0};
-    return event;
-}
-
-sf::Event keyPress(sf::Keyboard::Key code) {
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {code, false, false, false, false};
-    return event;
-}
+sf::Event mousePress() { return test::mouseEvent(sf::Event::MouseButtonPressed, {0, 0}); }
+using test::keyPress;
 
 class ScreenFlow : public ::testing::Test {
 protected:
+    test::GlobalsRestorer globals;
     test::TempDir dir;
     test::ScriptedInput in;
     Game game;
 
     void SetUp() override { ASSERT_EQ(window.width, 1920.f); }
-    void TearDown() override {
-        if (window.windowed) {  // the next test finds the full-screen window it expects
-            window.windowed = false;
-            window.createWindow();
-        }
-        displaySettings = DisplaySettings();
-        inLevel = false;
-        controlSettings = ControlSettings();
-        volume = 10;
-    }
 
     void click(sf::Vector2i at) {
         in.mouse = at;
@@ -142,9 +122,7 @@ TEST_F(ScreenFlow, LosingTheFocusPausesAPlayingLevel) {
         {"dead", [](Level& l) { l.player.dead = true; }, false},
         {"completed", [](Level& l) { l.completed = true; }, false},
     };
-    sf::Event lost, gained;
-    lost.type = sf::Event::LostFocus;
-    gained.type = sf::Event::GainedFocus;
+    const sf::Event lost = test::plainEvent(sf::Event::LostFocus), gained = test::plainEvent(sf::Event::GainedFocus);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         enterLevel(0);
@@ -208,6 +186,22 @@ TEST_F(ScreenFlow, CompletionButtonsOnEveryLevel) {
         EXPECT_EQ(finished.bestStars, 2);
     }
     EXPECT_EQ(test::readFile("Saves/Level0.dat"), test::int32Bytes(2));
+}
+
+// Escape on the completion screen pauses nothing; and with the pause flag set all the same (left
+// from before the door), the completion overlay stays what is shown: its buttons take the click,
+// not the pause menu's hidden ones at the same places.
+TEST_F(ScreenFlow, AClickGoesToTheOverlayThatIsShown) {
+    enterLevel(0);
+    level().ui.storyDone = true;
+    level().completed = true;
+    pressEscape();
+    EXPECT_FALSE(level().ui.paused);
+    level().ui.paused = true;
+    EXPECT_EQ(level().screenState(), ScreenState::Completed);
+    click(completionButton[0]);
+    EXPECT_FALSE(inLevel) << "To Main menu";
+    EXPECT_FALSE(game.levels[0].completed);
 }
 
 TEST_F(ScreenFlow, AMissOnTheCompletionScreenStillSaves) {
@@ -559,12 +553,12 @@ TEST_F(ScreenFlow, APassUpdatesOnlyTheActiveScreen) {
     Level& first = game.levels[0];
     first.ui.storyDone = true;
     first.ui.storyTime = 0;
-    game.pass(16667.f);
+    game.pass(frameTime60);
     EXPECT_EQ(first.diamondClock, 0.f) << "the menu is shown: no level moves";
 
     inLevel = true;
-    game.pass(16667.f);
-    EXPECT_FLOAT_EQ(first.diamondClock, static_cast<float>(16667.f / 400 * 0.003));
+    game.pass(frameTime60);
+    EXPECT_FLOAT_EQ(first.diamondClock, static_cast<float>(frameTime60 / 400 * 0.003));
     EXPECT_EQ(game.levels[1].diamondClock, 0.f);
     EXPECT_TRUE(window.isOpen());
 }

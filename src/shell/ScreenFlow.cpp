@@ -46,8 +46,8 @@ void Game::routeKey(const sf::Event::KeyEvent& key) {
 
 // The story panel is drawn over a level that plays or is paused, never over a death or a completion.
 bool Game::storyOnTop() {
-    Level& level = current();
-    return level.ui.storyShowing() && !level.isDead() && !level.completed;
+    const ScreenState state = current().screenState();
+    return current().ui.storyShowing() && state != ScreenState::Dead && state != ScreenState::Completed;
 }
 
 bool Game::isJumpKey(int code) const {
@@ -65,23 +65,37 @@ void Game::route(Command command) {
     applyVolumeEverywhere();
 }
 
-// Overlays take commands in the order clicks reach them; the story panel, drawn over them all, first.
+// Overlays take commands as clicks reach them, by the level's state; the story panel, drawn over a
+// playing or paused level, first.
 void Game::levelCommand(Command command) {
     Level& level = current();
+    const ScreenState state = level.screenState();
     if (command == Command::Pause) {
-        if (!level.isDead() && !level.completed) level.ui.paused = !level.ui.paused;
-    } else if (storyOnTop()) {
+        if (state != ScreenState::Dead && state != ScreenState::Completed) level.ui.paused = !level.ui.paused;
+        return;
+    }
+    if (storyOnTop()) {
         if (command == Command::Activate) level.ui.skipStory(level.levelIndex);
-    } else if (level.ui.paused) {
-        if (command == Command::Back)
-            level.ui.paused = false;
-        else
-            choosePause(level.ui.focusCommand(Overlay::Pause, command));
-    } else if (level.isDead()) {
-        if (level.ui.focusCommand(Overlay::Death, command) == 1) respawn();
-    } else if (level.completed) {
-        const int button = level.ui.focusCommand(Overlay::Completion, command);
-        if (command == Command::Activate) chooseCompletion(button);
+        return;
+    }
+    switch (state) {
+        case ScreenState::Paused:
+            if (command == Command::Back)
+                level.ui.paused = false;
+            else
+                choosePause(level.ui.focusCommand(Overlay::Pause, command));
+            break;
+        case ScreenState::Dead:
+            if (level.ui.focusCommand(Overlay::Death, command) == 1) respawn();
+            break;
+        case ScreenState::Completed: {
+            const int button = level.ui.focusCommand(Overlay::Completion, command);
+            if (command == Command::Activate) chooseCompletion(button);
+            break;
+        }
+        case ScreenState::Story:
+        case ScreenState::Running:
+            break;
     }
 }
 
@@ -97,19 +111,31 @@ void Game::applyVolumeEverywhere() {
     menu.applyVolume();
 }
 
-// The first screen that applies takes the click: the menu, then pause, death, completion.
+// The click goes to the screen that is shown: the menu, or the level's overlay of its state.
 void Game::routeClick() {
-    Level& level = current();
-    if (!inLevel)
+    if (!inLevel) {
         openLevel(menu.handleClick(levels.get()));
-    else if (storyOnTop())
+        return;
+    }
+    Level& level = current();
+    if (storyOnTop()) {
         level.ui.skipStory(level.levelIndex);
-    else if (level.ui.paused)
-        choosePause(level.ui.pauseMenuClick());
-    else if (level.isDead())
-        clickDeath();
-    else if (level.completed)
-        chooseCompletion(level.ui.completionMenuClick());
+        return;
+    }
+    switch (level.screenState()) {
+        case ScreenState::Paused:
+            choosePause(level.ui.pauseMenuClick());
+            break;
+        case ScreenState::Dead:
+            clickDeath();
+            break;
+        case ScreenState::Completed:
+            chooseCompletion(level.ui.completionMenuClick());
+            break;
+        case ScreenState::Story:
+        case ScreenState::Running:
+            break;
+    }
 }
 
 // A chosen level continues in whatever state it was left.

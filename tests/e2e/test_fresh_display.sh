@@ -7,8 +7,11 @@
 source "$(dirname "$0")/lib.sh"
 
 rounds=10
+# The process is the game by now (until its exec it is the shell, which has a handler of its own)
+# and catches SIGTERM.
 catches_sigterm() {
   local mask
+  [[ "$(cat "/proc/$1/comm" 2>/dev/null)" == quenmoor ]] || return 1
   mask=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
   [[ -n "$mask" ]] && (((16#$mask >> 14) & 1))
 }
@@ -24,7 +27,7 @@ for ((round = 1; round <= rounds; round++)); do
   (cd "$folder" && DISPLAY=$fresh exec env --default-signal=TERM "$game" >"$work/stdout" 2>"$work/stderr") &
   game_pid=$!
   # The game catches SIGTERM once its window is open: the kernel shows the handler in SigCgt
-  # (bit 15). A game that lost the race aborts before that.
+  # (bit 14, for signal 15). A game that lost the race aborts before that.
   poll 60 catches_sigterm "$game_pid" || true
   kill -TERM "$game_pid" 2>/dev/null || true
   wait_for_exit "round $round: after SIGTERM"
