@@ -65,20 +65,25 @@ public:
     int completionMenuClick();
     void applyVolume();
 
+    // Where the overlays' plates and stars and the HUD's rows go; drawing, clicking and the layout
+    // check use the same points. HUD rows count from 0 (the hearts) downwards.
+    sf::Vector2f pauseButtonCorner(int i) const;
+    sf::Vector2f deathButtonCorner() const;
+    sf::Vector2f completionButtonCorner(int i) const;
+    float completionButtonCentreX(int i) const;
+    sf::Vector2f completionStarPoint(int i) const;
+    static float rowIconY(int row);
+    static float rowTextY(int row);
+    static float heartSlotX(int slot);
+    static float rowIconX();
+    static float rowTextX();
+
 private:
     // Every button plate is moved and hit-tested by placePlate, so it is drawn where it is clicked.
     bool placePlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
     bool pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
     void drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse, sf::Color normal);
 
-    sf::Vector2f pauseButtonCorner(int i) const;
-    sf::Vector2f deathButtonCorner() const;
-    sf::Vector2f completionButtonCorner(int i) const;
-    float completionButtonCentreX(int i) const;
-
-    // HUD rows count from 0 (the hearts) downwards.
-    static float rowIconY(int row);
-    static float rowTextY(int row);
     void drawBoostRows(const Player& player);
     void typeNextCharacter(const std::string& story);
 

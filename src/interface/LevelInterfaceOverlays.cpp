@@ -70,6 +70,11 @@ sf::Vector2f LevelInterface::completionButtonCorner(int i) const {
     return {completionButtonCentreX(i) - plate.width / 2, H / 2 + H / 5 - plate.height / 2};
 }
 
+sf::Vector2f LevelInterface::completionStarPoint(int i) const {
+    const float W = window.width, H = window.height;
+    return {W / 2 - W / 16 + i * W / 16, (H / 6) * 3};
+}
+
 void LevelInterface::drawPauseMenu() {
     window.draw(backdropSprite);
     const sf::Vector2i mouse = input::mousePosition();
@@ -100,12 +105,12 @@ void LevelInterface::drawDeath(const Player& player) {
 bool LevelInterface::deathMenuClick(int x, int y) { return pressPlate(menuButtonSprite, deathButtonCorner(), {x, y}); }
 
 void LevelInterface::drawCompletion(int stars) {
-    const float W = window.width, H = window.height;
+    const float H = window.height;
     window.draw(completionPanelSprite);
     window.draw(completionTitle);
     // Earned stars are lit from the left; the rest are dark shapes.
     for (int i = 0; i < starCount; ++i) {
-        starSprite.setPosition(W / 2 - W / 16 + i * W / 16, (H / 6) * 3);
+        starSprite.setPosition(completionStarPoint(i));
         starSprite.setColor(i < stars ? sf::Color::White : dimStar);
         window.draw(starSprite);
     }

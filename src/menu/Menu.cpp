@@ -268,13 +268,18 @@ void Menu::drawLevelsScreen(Level* levels) {
     window.draw(mainMenuText);
 }
 
-void Menu::drawLevelButton(const Level* levels, int i, sf::Vector2i mouse) {
+void Menu::placeLevelButton(int i) {
     const sf::Vector2f centre = levelButtonCentre(i);
     levelNumberText.setString(std::to_string(i + 1));
     bottomCentreOrigin(levelNumberText);
     levelNumberText.setPosition(centre);
     levelButtonSprite.setPosition(centre);
     lockSprite.setPosition(centre);
+}
+
+void Menu::drawLevelButton(const Level* levels, int i, sf::Vector2i mouse) {
+    const sf::Vector2f centre = levelButtonCentre(i);
+    placeLevelButton(i);
     const bool unlocked = isUnlocked(levels, i);
     const bool lit = unlocked && isHovered(levelButtonSprite.getGlobalBounds(), mouse.x, mouse.y);
     levelButtonSprite.setColor(lit ? levelButtonHoverTint : levelButtonTint);
@@ -287,10 +292,8 @@ void Menu::drawLevelButton(const Level* levels, int i, sf::Vector2i mouse) {
 }
 
 void Menu::drawStars(const Level& level, sf::Vector2f centre) {
-    const float s = window.width / 480;
-    const sf::FloatRect button = levelButtonSprite.getLocalBounds();
     for (int j = 0; j < 3; ++j) {
-        starSprite.setPosition(centre.x + (j - 1) * (button.width / 5) * s, centre.y + (button.height / 3) * s);
+        starSprite.setPosition(levelStarPoint(centre, j));
         starSprite.setColor(j < level.bestStars ? sf::Color::White : faintStar);
         window.draw(starSprite);
     }
@@ -319,6 +322,13 @@ sf::Vector2f Menu::resetButtonPoint() const {
 sf::Vector2f Menu::levelButtonCentre(int i) const {
     const float W = window.width, H = window.height;
     return sf::Vector2f(W / 9.6 + (W / 6.4) * i, H / 2);
+}
+
+// The three stars sit along the lower part of their level button.
+sf::Vector2f Menu::levelStarPoint(sf::Vector2f centre, int j) const {
+    const float s = window.width / 480;
+    const sf::FloatRect button = levelButtonSprite.getLocalBounds();
+    return {centre.x + (j - 1) * (button.width / 5) * s, centre.y + (button.height / 3) * s};
 }
 
 bool Menu::placeButton(sf::Vector2f point, sf::Vector2i mouse) {

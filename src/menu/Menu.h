@@ -61,6 +61,16 @@ public:
     void setKey(int code);
     void resetSettings();
 
+    // Where each plate's top-left corner and each level button's centre go; drawing and clicking
+    // use the same points, and so does the layout check.
+    sf::Vector2f mainButtonPoint(int k) const;
+    sf::Vector2f mainMenuButtonPoint() const;
+    sf::Vector2f resetButtonPoint() const;
+    sf::Vector2f levelButtonCentre(int i) const;
+    sf::Vector2f levelStarPoint(sf::Vector2f centre, int j) const;
+    // Moves the level button, its number and its lock onto level i's place.
+    void placeLevelButton(int i);
+
 private:
     void setUpSounds();
     void setUpBackdrop();
@@ -73,12 +83,6 @@ private:
     void setUpLevelsScreen();
     void setUpLevelNumberText();
     void setUpStarSprite();
-
-    // Where each plate's top-left corner goes; drawing and clicking use the same points.
-    sf::Vector2f mainButtonPoint(int k) const;
-    sf::Vector2f mainMenuButtonPoint() const;
-    sf::Vector2f resetButtonPoint() const;
-    sf::Vector2f levelButtonCentre(int i) const;
 
     // Puts the plate at a point and tells whether the mouse is over it.
     bool placeButton(sf::Vector2f point, sf::Vector2i mouse);
