@@ -9,7 +9,7 @@
 class Player;
 
 // What a level draws over its playfield: the HUD, the story panel, and the pause, death and
-// completion overlays with their buttons. Laid out once from the window size.
+// completion overlays with their buttons. Laid out by layOut from the window's current size.
 class LevelInterface {
 public:
     sf::Sprite heartFrameSprite;
@@ -50,6 +50,9 @@ public:
 
     LevelInterface();
 
+    // Places and sizes everything from the window's current size; call again after it changes.
+    void layOut();
+
     // HUD and story panel
     void update(float t);
     void drawHud(const Player& player);
@@ -75,6 +78,9 @@ public:
     static float rowIconY(int row);
     static float rowTextY(int row);
     static float heartSlotX(int slot);
+    // The width the HUD is laid out for: the window's, but no wider than twice its height, so that
+    // on a very wide window the icons keep to their rows.
+    static float hudWidth();
     static float rowIconX();
     static float rowTextX();
 
@@ -82,7 +88,7 @@ private:
     // Every button plate is moved and hit-tested by placePlate, so it is drawn where it is clicked.
     bool placePlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
     bool pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
-    void drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse, sf::Color normal);
+    void drawPlate(sf::Sprite& plate, sf::Text& label, sf::Vector2f topLeft, sf::Vector2i mouse, sf::Color normal);
 
     void drawBoostRows(const Player& player);
     void typeNextCharacter(const std::string& story);
@@ -93,6 +99,7 @@ private:
     void setUpOverlaySprites();
     void setUpOverlayTexts();
     void setUpStory();
+    void fitButtonLabels();
 
     // The counts the HUD's texts were last built for; they change a few times a level.
     int shownDiamonds = -1;

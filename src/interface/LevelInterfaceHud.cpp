@@ -5,9 +5,13 @@
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int heartSlots = 5;
+// The widest shape whose icons, sized from the width, keep to their rows (the key is the tallest).
+constexpr float widestHudShape = 2.0f;
 constexpr float diamondCells = 5;
 constexpr float keyCells = 12;
 
@@ -24,12 +28,12 @@ constexpr BoostRow boostRows[] = {
     {&Player::shieldTime, &LevelInterface::shieldIcon, 5},
 };
 
-
 }  // namespace
 
-float LevelInterface::rowIconX() { return window.width / 38.4; }
-float LevelInterface::rowTextX() { return window.width / 16; }
-float LevelInterface::heartSlotX(int slot) { return window.width / 38.4 + slot * window.width / 24; }
+float LevelInterface::hudWidth() { return std::min(window.width, window.height * widestHudShape); }
+float LevelInterface::rowIconX() { return hudWidth() / 38.4; }
+float LevelInterface::rowTextX() { return hudWidth() / 16; }
+float LevelInterface::heartSlotX(int slot) { return hudWidth() / 38.4 + slot * hudWidth() / 24; }
 
 void LevelInterface::update(float t) {
     diamondFrame += t * 0.003;

@@ -4,6 +4,7 @@
 #include "shell/ButtonPlate.h"
 #include "shell/Globals.h"
 #include "shell/Input.h"
+#include "shell/TextFit.h"
 
 namespace {
 
@@ -28,6 +29,21 @@ constexpr DeathWords respawnWords{"You Died", "Respawn"};
 
 }  // namespace
 
+// Each label keeps its design size where that fits its plate and is centred on the plate by its
+// ink. The death label takes the size at which both of its words fit, since it switches between them.
+void LevelInterface::fitButtonLabels() {
+    for (int i = firstPauseButton; i <= lastPauseButton; ++i)
+        buttonPlate::fitOnPlate(pauseTexts[i - 1], buttonPlate::place(menuButtonSprite, pauseButtonCorner(i)));
+    const sf::FloatRect deathPlate = buttonPlate::place(menuButtonSprite, deathButtonCorner());
+    deathTexts[1].setString(lastLifeWords.button);
+    buttonPlate::fitOnPlate(deathTexts[1], deathPlate);
+    deathTexts[1].setString(respawnWords.button);
+    buttonPlate::fitOnPlate(deathTexts[1], deathPlate);
+    for (int i = 0; i < completionButtons; ++i)
+        buttonPlate::fitOnPlate(completionButtonTexts[i],
+                                buttonPlate::place(completionButtonSprite, completionButtonCorner(i)));
+}
+
 bool LevelInterface::isHovered(sf::FloatRect bounds, int x, int y) const {
     const float px = static_cast<float>(x), py = static_cast<float>(y);
     // Closed rectangle: a point on any edge is inside.
@@ -44,8 +60,9 @@ bool LevelInterface::pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vec
     return true;
 }
 
-void LevelInterface::drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse, sf::Color normal) {
-    buttonPlate::draw(plate, placePlate(plate, topLeft, mouse), normal);
+void LevelInterface::drawPlate(sf::Sprite& plate, sf::Text& label, sf::Vector2f topLeft, sf::Vector2i mouse,
+                               sf::Color normal) {
+    buttonPlate::draw(plate, label, placePlate(plate, topLeft, mouse), normal);
 }
 
 sf::Vector2f LevelInterface::pauseButtonCorner(int i) const {
@@ -79,8 +96,7 @@ void LevelInterface::drawPauseMenu() {
     window.draw(backdropSprite);
     const sf::Vector2i mouse = input::mousePosition();
     for (int i = firstPauseButton; i <= lastPauseButton; ++i) {
-        drawPlate(menuButtonSprite, pauseButtonCorner(i), mouse, sf::Color::White);
-        window.draw(pauseTexts[i - 1]);
+        drawPlate(menuButtonSprite, pauseTexts[i - 1], pauseButtonCorner(i), mouse, sf::Color::White);
     }
     window.draw(pauseTexts[0]);
 }
@@ -93,12 +109,13 @@ int LevelInterface::pauseMenuClick() {
 
 void LevelInterface::drawDeath(const Player& player) {
     const DeathWords& words = player.lives == 1 ? lastLifeWords : respawnWords;
-    buttonPlate::label(deathTexts[1], words.button);
+    // The label's size fits both its words; only its centring follows the word.
+    deathTexts[1].setString(words.button);
+    textFit::centreInk(deathTexts[1]);
     buttonPlate::label(deathTexts[0], words.title);
     const sf::Vector2i mouse = input::mousePosition();
     window.draw(deathTintSprite);
-    drawPlate(menuButtonSprite, deathButtonCorner(), mouse, sf::Color::White);
-    window.draw(deathTexts[1]);
+    drawPlate(menuButtonSprite, deathTexts[1], deathButtonCorner(), mouse, sf::Color::White);
     window.draw(deathTexts[0]);
 }
 
@@ -117,8 +134,8 @@ void LevelInterface::drawCompletion(int stars) {
     const sf::Vector2i mouse = input::mousePosition();
     for (int i = 0; i < completionButtons; ++i) {
         completionButtonTexts[i].setPosition(completionButtonCentreX(i), H / 2 + H / 5);
-        drawPlate(completionButtonSprite, completionButtonCorner(i), mouse, completionPlateColour);
-        window.draw(completionButtonTexts[i]);
+        drawPlate(completionButtonSprite, completionButtonTexts[i], completionButtonCorner(i), mouse,
+                  completionPlateColour);
     }
 }
 

@@ -5,13 +5,14 @@
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 #include "shell/Input.h"
+#include "shell/TextFit.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 const sf::Color levelButtonTint(70, 0, 0, 255);
-const sf::Color levelButtonHoverTint(50, 0, 0, 255);
 const sf::Color keyBoxFill(192, 192, 192, 255);
 const sf::Color faintStar(0, 0, 0, 70);
 
@@ -51,6 +52,10 @@ Menu::Menu()
       levelCount(3),
       screen(MenuScreen::Main) {
     setUpSounds();
+    layOut();
+}
+
+void Menu::layOut() {
     setUpBackdrop();
     setUpButtonSprite();
     setUpScreenTexts();
@@ -61,6 +66,14 @@ Menu::Menu()
     setUpLevelsScreen();
     setUpLevelNumberText();
     setUpStarSprite();
+    fitButtonLabels();
+}
+
+// Each label keeps its design size where that fits its plate and is centred on the plate by its ink.
+void Menu::fitButtonLabels() {
+    for (int k = 1; k <= 3; ++k) buttonPlate::fitOnPlate(mainButtonTexts[k - 1], plateAt(mainButtonPoint(k)));
+    buttonPlate::fitOnPlate(mainMenuText, plateAt(mainMenuButtonPoint()));
+    buttonPlate::fitOnPlate(resetText, plateAt(resetButtonPoint()));
 }
 
 void Menu::setUpSounds() {
@@ -88,11 +101,8 @@ void Menu::setUpButtonSprite() {
 
 void Menu::setUpScreenTexts() {
     const float W = window.width, H = window.height;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 3; ++k)
         setUpText(mainButtonTexts[k], mainButtonStrings[k], characterSize(H / 13.5), H / 13.5 / 40);
-        buttonPlate::centre(mainButtonTexts[k]);
-        mainButtonTexts[k].setPosition(W / 2, H / 3.93 + (H / 6) * (k + 1));
-    }
     setUpText(titleText, "Quenmoor", characterSize(H / 5.4), H / 5.4 / 40);
     buttonPlate::centre(titleText);
     titleText.setPosition(W / 2, H / 5.4);
@@ -126,15 +136,9 @@ void Menu::setUpVolumeBar() {
 }
 
 void Menu::setUpBottomButtonTexts() {
-    const float W = window.width, H = window.height;
+    const float H = window.height;
     setUpText(mainMenuText, "Main menu", characterSize(H / 13.5), H / 13.5 / 40);
-    buttonPlate::centre(mainMenuText);
-    mainMenuText.setPosition(W / 2, H - H / 10.8);
-
-    // Both labels sit on one line, so the reset label centres on the main-menu label's height.
     setUpText(resetText, "Reset Settings", characterSize(H / 16.5), H / 16.5 / 40);
-    resetText.setOrigin(resetText.getGlobalBounds().width / 2, mainMenuText.getGlobalBounds().height / 2);
-    resetText.setPosition(W / 34.133 + W / 9.6, H - H / 10.8);
 }
 
 void Menu::setUpControlsTable() {
@@ -227,10 +231,7 @@ void Menu::update(Level* levels) {
 
 void Menu::drawMainScreen() {
     const sf::Vector2i mouse = input::mousePosition();
-    for (int k = 1; k <= 3; ++k) {
-        drawButton(mainButtonPoint(k), mouse);
-        window.draw(mainButtonTexts[k - 1]);
-    }
+    for (int k = 1; k <= 3; ++k) drawButton(mainButtonPoint(k), mouse, mainButtonTexts[k - 1]);
     window.draw(titleText);
 }
 
@@ -241,10 +242,8 @@ void Menu::drawOptionsScreen() {
     window.draw(volumeBar);
     window.draw(volumeFill);
     window.draw(volumeKnob);
-    drawButton(mainMenuButtonPoint(), mouse);
-    drawButton(resetButtonPoint(), mouse);
-    window.draw(mainMenuText);
-    window.draw(resetText);
+    drawButton(mainMenuButtonPoint(), mouse, mainMenuText);
+    drawButton(resetButtonPoint(), mouse, resetText);
     fillKeyCells();
     for (const auto& column : controlsTexts)
         for (const sf::Text& cell : column) window.draw(cell);
@@ -256,16 +255,31 @@ void Menu::fillKeyCells() {
         for (int r = 0; r < 4; ++r) {
             window.draw(keyBoxes[c][r]);
             const bool waiting = c == selectedColumn && r == selectedRow;
-            controlsTexts[c + 1][r + 1].setString(waiting ? "|" : keyName(controlSettings.controls[r][c]));
+            const std::string& name = waiting ? "|" : keyName(controlSettings.controls[r][c]);
+            if (controlsTexts[c + 1][r + 1].getString() != name) nameKeyCell(c, r, name);
         }
+}
+
+// A key name starts at the design's inset from its box's left edge and is centred on the box's
+// height; a long one shrinks until it fits inside the box's face with the label margin.
+void Menu::nameKeyCell(int c, int r, const std::string& name) {
+    const float H = window.height, margin = textFit::labelMargin;
+    sf::Text& cell = controlsTexts[c + 1][r + 1];
+    setUpText(cell, name.c_str(), characterSize(H / 18), H / 18 / 20);
+    const sf::RectangleShape& box = keyBoxes[c][r];
+    const float left = box.getPosition().x + window.width / 64;
+    const float right = box.getPosition().x + box.getSize().x - margin;
+    textFit::shrinkToFit(cell, {right - left, box.getSize().y - 2 * margin});
+    const sf::FloatRect ink = cell.getLocalBounds();
+    cell.setOrigin(ink.left, ink.top + ink.height / 2);
+    cell.setPosition(left, box.getPosition().y + box.getSize().y / 2);
 }
 
 void Menu::drawLevelsScreen(Level* levels) {
     const sf::Vector2i mouse = input::mousePosition();
     window.draw(levelsTitleText);
     for (int i = 0; i < levelCount; ++i) drawLevelButton(levels, i, mouse);
-    drawButton(mainMenuButtonPoint(), mouse);
-    window.draw(mainMenuText);
+    drawButton(mainMenuButtonPoint(), mouse, mainMenuText);
 }
 
 void Menu::placeLevelButton(int i) {
@@ -282,9 +296,8 @@ void Menu::drawLevelButton(const Level* levels, int i, sf::Vector2i mouse) {
     placeLevelButton(i);
     const bool unlocked = isUnlocked(levels, i);
     const bool lit = unlocked && isHovered(levelButtonSprite.getGlobalBounds(), mouse.x, mouse.y);
-    levelButtonSprite.setColor(lit ? levelButtonHoverTint : levelButtonTint);
-    window.draw(levelButtonSprite);
-    window.draw(levelNumberText);
+    // Lit like a plate, so the hover shows as clearly.
+    buttonPlate::draw(levelButtonSprite, levelNumberText, lit, levelButtonTint);
     if (unlocked)
         drawStars(levels[i], centre);
     else
@@ -335,9 +348,11 @@ bool Menu::placeButton(sf::Vector2f point, sf::Vector2i mouse) {
     return isHovered(buttonPlate::place(buttonSprite, point), mouse.x, mouse.y);
 }
 
-void Menu::drawButton(sf::Vector2f point, sf::Vector2i mouse) {
-    buttonPlate::draw(buttonSprite, placeButton(point, mouse), sf::Color::White);
+void Menu::drawButton(sf::Vector2f point, sf::Vector2i mouse, sf::Text& label) {
+    buttonPlate::draw(buttonSprite, label, placeButton(point, mouse), sf::Color::White);
 }
+
+sf::FloatRect Menu::plateAt(sf::Vector2f point) { return buttonPlate::place(buttonSprite, point); }
 
 // A level opens once the one before it has been completed.
 bool Menu::isUnlocked(const Level* levels, int i) { return i == 0 || levels[i - 1].bestStars > 0; }
@@ -345,9 +360,13 @@ bool Menu::isUnlocked(const Level* levels, int i) { return i == 0 || levels[i - 
 // A: every column of the controls table is placed from the width of "Action".
 float Menu::tableLeft() const { return window.width / 2 - controlsTexts[0][0].getGlobalBounds().width / 2; }
 
+// Where the design's bar would cover its label (a narrow window), it starts where it would on the
+// nearest wider window, just clear of the label.
 float Menu::volumeBarLeft() const {
     const float W = window.width;
-    return W / 2 - optionsTitleText.getGlobalBounds().width + W / 9.6;
+    const sf::FloatRect label = volumeText.getGlobalBounds();
+    const float design = W / 2 - optionsTitleText.getGlobalBounds().width + W / 9.6;
+    return std::max(design, label.left + label.width + textFit::labelMargin);
 }
 
 void Menu::placeVolumeMarks() {

@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <string>
 
 class Level;
 
@@ -14,8 +15,9 @@ namespace MenuScreen {
 enum : int { Main = 0, Options = 1, Levels = 2 };
 }
 
-// Everything shown while no level is active: the main, options and levels screens, laid out once
-// from the window size. The screen flow calls the input operations and acts on handleClick's result.
+// Everything shown while no level is active: the main, options and levels screens, laid out by
+// layOut from the window's current size. The screen flow calls the input operations and acts on
+// handleClick's result.
 class Menu {
 public:
     sf::Sprite backdropSprite;
@@ -46,6 +48,9 @@ public:
     int screen;  // a MenuScreen value
 
     Menu();
+
+    // Places and sizes everything from the window's current size; call again after it changes.
+    void layOut();
 
     void update(Level* levels);
     void drawMainScreen();
@@ -83,10 +88,13 @@ private:
     void setUpLevelsScreen();
     void setUpLevelNumberText();
     void setUpStarSprite();
+    void fitButtonLabels();
+    void nameKeyCell(int c, int r, const std::string& name);
 
     // Puts the plate at a point and tells whether the mouse is over it.
     bool placeButton(sf::Vector2f point, sf::Vector2i mouse);
-    void drawButton(sf::Vector2f point, sf::Vector2i mouse);
+    void drawButton(sf::Vector2f point, sf::Vector2i mouse, sf::Text& label);
+    sf::FloatRect plateAt(sf::Vector2f point);
     static bool isUnlocked(const Level* levels, int i);
 
     void drawLevelButton(const Level* levels, int i, sf::Vector2i mouse);
