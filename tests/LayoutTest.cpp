@@ -11,6 +11,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <SFML/Graphics/View.hpp>
 #include <SFML/Window/VideoMode.hpp>
 
 #include <algorithm>
@@ -43,6 +44,14 @@ class WindowShape {
 public:
     explicit WindowShape(Shape shape) {
         window.create(sf::VideoMode(shape.width, shape.height, 32), "Quenmoor", sf::Style::None);
+        window.width = static_cast<float>(shape.width);
+        window.height = static_cast<float>(shape.height);
+    }
+    // The same window made another size, as a player resizing it would.
+    void resize(Shape shape) {
+        window.setSize({shape.width, shape.height});
+        window.setView(
+            sf::View(sf::FloatRect(0, 0, static_cast<float>(shape.width), static_cast<float>(shape.height))));
         window.width = static_cast<float>(shape.width);
         window.height = static_cast<float>(shape.height);
     }
@@ -446,6 +455,43 @@ TEST(Layout, LevelButtonsLightAsClearlyAsPlates) {
     const double plate = litChange(
         drawLevels, buttonPlate::place(screens.menu.buttonSprite, screens.menu.mainMenuButtonPoint()), screens.input);
     EXPECT_GE(level, plate * 0.9) << "a lit plate changes by " << plate;
+}
+
+std::vector<Piece> everyPiece(Screens& screens) {
+    std::vector<Piece> all;
+    for (auto& screen : screens.all()) {
+        screen.draw();
+        for (Piece& piece : screen.pieces().pieces) {
+            piece.name = screen.name + ": " + piece.name;
+            all.push_back(piece);
+        }
+    }
+    return all;
+}
+
+// A window resized while the game runs only has to lay the screens out again: they come out as
+// if they had been built at the new size, a story half typed included.
+TEST(Layout, LayingOutAgainMatchesBuildingAtTheNewSize) {
+    const Shape from{1920, 1080}, to{1280, 1024};
+    WindowShape sized(from);
+    Screens resized;
+    resized.ui.storyShown = "You entered ruins of an old castle,\nseeking for treasures,\nwanting to uncover mysteries";
+    resized.ui.storyRevealed = static_cast<int>(resized.ui.storyShown.size());
+    everyPiece(resized);
+    sized.resize(to);
+    resized.menu.layOut();
+    for (Level& level : resized.levels) level.ui.layOut();
+    const std::vector<Piece> after = everyPiece(resized);
+    EXPECT_EQ(resized.ui.storyShown, resized.ui.storyStrings[0].substr(0, resized.ui.storyShown.size()));
+
+    Screens built;
+    const std::vector<Piece> expected = everyPiece(built);
+    ASSERT_EQ(after.size(), expected.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(after[i].name, expected[i].name);
+        EXPECT_EQ(describe(after[i].bounds), describe(expected[i].bounds));
+    }
 }
 
 // The check must see the faults it exists for: each planted one is found, and named.

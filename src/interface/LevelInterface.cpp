@@ -5,6 +5,8 @@
 #include "shell/Globals.h"
 #include "shell/TextFit.h"
 
+#include <algorithm>
+
 namespace {
 
 // What each level types the first time it is played, by level index.
@@ -185,4 +187,20 @@ void LevelInterface::setUpStory() {
         storyTexts[i].setPosition(W / 2, H / 2);
     }
     for (sf::Text& text : storyTexts) text.setString("");
+    keepTypedPart();
+}
+
+// Laid out again while a story is being typed, the part already typed takes the new line breaks:
+// it is the same length of the one story whose words it begins with.
+void LevelInterface::keepTypedPart() {
+    auto words = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    };
+    const std::size_t typed = storyShown.size();
+    for (const std::string& story : storyStrings)
+        if (story.size() >= typed && words(story.substr(0, typed)) == words(storyShown)) {
+            storyShown = story.substr(0, typed);
+            return;
+        }
 }

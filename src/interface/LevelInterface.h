@@ -99,6 +99,7 @@ private:
     void setUpOverlaySprites();
     void setUpOverlayTexts();
     void setUpStory();
+    void keepTypedPart();
     void fitButtonLabels();
 
     // The counts the HUD's texts were last built for; they change a few times a level.
