@@ -14,7 +14,7 @@ levels_screen() {
   cp "$work/now.png" "$work/levels.png"
 }
 
-# The game has drawn level 1's button lit under the pointer (its face darkened by the hover tint)
+# The game has drawn level 1's button lit under the pointer (its face lit like a plate, far lighter)
 # and then plain again with the pointer away: every event sent before has been handled.
 level_1_face() { face "$1" "$(level_button_patch 0)"; }
 level_1_lit() {
@@ -22,7 +22,7 @@ level_1_lit() {
   local r plain
   read -r r _ <<<"$(level_1_face "$1")"
   read -r plain _ <<<"$(level_1_face "$work/unlocked.png")"
-  ((r + 5 < plain))
+  ((r > plain + 5))
 }
 level_1_unlit() { xdotool mousemove 100 100; [[ "$(level_1_face "$1")" == "$(level_1_face "$work/unlocked.png")" ]]; }
 level_2_open() { differs_from "$work/unlocked.png" "$(level_button_patch 0)" 2000 "$1"; }
