@@ -3,6 +3,10 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 
 namespace {
 
@@ -43,6 +47,71 @@ TEST(AssetStore, AFailedLoadRepeatsThePreviousImage) {
     expectCatalogueSizes(store);
     EXPECT_TRUE(sameImage(store.textures[Tex::Saw], store.textures[Tex::Key]));
     EXPECT_TRUE(sameImage(store.textures[Tex::FireTrap], assets.textures[Tex::FireTrap]));
+}
+
+// Assets/ with links to the build's files, but for one file planted in its folder.
+void linkAssetsBut(const std::string& planted) {
+    const fs::path source = fs::path(QUENMOOR_BUILD_DIR) / "Assets";
+    for (const char* folder : {"Art", "Fonts", "sfx"}) {
+        fs::create_directories(fs::path("Assets") / folder);
+        for (const auto& entry : fs::directory_iterator(source / folder)) {
+            const fs::path link = fs::path("Assets") / folder / entry.path().filename();
+            if (link != planted) fs::create_symlink(entry.path(), link);
+        }
+    }
+}
+
+// Nothing in a file's place can hang the start-up or make it allocate without bound: each is
+// named on one line, and the store goes on as for a missing file.
+TEST(AssetStore, APlantedFileIsNamedAndPassedOver) {
+    // A mono 22050 Hz header whose data chunk claims almost 4 GB, over 1 KB of real samples.
+    const auto le = [](std::uint32_t value, int bytes) {
+        std::string out;
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        return out;
+    };
+    const std::string fourGigabyteClaim = "RIFF" + le(1060, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
+                                          le(22050, 4) + le(44100, 4) + le(2, 2) + le(16, 2) + "data" +
+                                          le(0xFFFFFFF0u, 4) + std::string(1024, '\x01');
+    struct Case {
+        const char* file;
+        std::function<void(const std::string&)> plant;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"Assets/sfx/footstep.wav", [](const std::string& f) { fs::create_directory(f); }, "a directory, not a file"},
+        {"Assets/Art/Saw.png", [](const std::string& f) { ::mkfifo(f.c_str(), 0644); }, "a FIFO, not a file"},
+        {"Assets/Art/door.png", [](const std::string& f) { fs::create_symlink("gone.png", f); },
+         "a link to a missing file"},
+        {"Assets/sfx/menuMusic.wav", [&](const std::string& f) { test::writeFile(f, fourGigabyteClaim); },
+         "cut short: its \"data\" chunk claims 4294967280 bytes but the file holds only 1024 more"},
+        {"Assets/sfx/theme.wav",
+         [](const std::string& f) {
+             test::writeFile(f, test::readFile(fs::path(QUENMOOR_BUILD_DIR) / "Assets/sfx/theme.wav").substr(0, 5000));
+         },
+         nullptr},
+        {"Assets/Fonts/CaslonAntique.ttf",
+         [](const std::string& f) {
+             const std::string font = test::readFile(fs::path(QUENMOOR_BUILD_DIR) / "Assets/Fonts/CaslonAntique.ttf");
+             test::writeFile(f, font.substr(0, font.size() / 2));
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        test::TempDir dir(true, false);
+        linkAssetsBut(c.file);
+        c.plant(c.file);
+        testing::internal::CaptureStderr();
+        const AssetStore store;
+        const std::string said = testing::internal::GetCapturedStderr();
+        expectCatalogueSizes(store);
+        const std::string line = std::string("quenmoor: could not load ") + c.file + ": ";
+        if (c.said)
+            EXPECT_EQ(said, line + c.said + "\n") << c.file;
+        else
+            EXPECT_EQ(said.rfind(line + "cut short: ", 0), 0u) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    }
 }
 
 TEST(AssetStore, WithoutAnyAssetsEveryEntryStillExists) {

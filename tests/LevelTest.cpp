@@ -82,12 +82,19 @@ TEST(LevelProgress, MissingFileOrFolderLeavesNoRating) {
     }
 }
 
-TEST(LevelProgress, ReadOnlyFileIsNotRead) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+// Progress on a read-only medium, or in files the player may read but not write, still shows.
+TEST(LevelProgress, ReadOnlyFileIsRead) {
     test::TempDir dir;
+    Level level(TileMap{"..", ".."}, {0, 0}, 2);
     test::writeFile(dir.file("Saves/Level2.dat"), test::int32Bytes(3));
-    std::filesystem::permissions(dir.file("Saves/Level2.dat"), std::filesystem::perms::owner_read);
-    EXPECT_EQ(Level(TileMap{"..", ".."}, {0, 0}, 2).bestStars, 0);
+    namespace fs = std::filesystem;
+    fs::permissions(dir.file("Saves/Level2.dat"), fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    EXPECT_EQ(test::asUnprivilegedUser([&level] {
+                  level.loadProgress();
+                  return level.bestStars;
+              }),
+              3);
 }
 
 TEST(LevelProgress, OnlyABetterRatingIsWrittenCreatingTheFolder) {

@@ -13,6 +13,7 @@ const sf::Vector2i continueButton{960, 555}, restartButton{960, 735}, mainMenuBu
 const sf::Vector2i deathButton{960, 785};
 const sf::Vector2i completionButton[3] = {{640, 756}, {960, 756}, {1280, 756}};
 const sf::Vector2i nowhere{5, 5};
+const sf::Vector2i mainMenuBackButton{960, 1005};  // the options and levels screens' "Main menu"
 
 sf::Event mousePress() {
     sf::Event event;
@@ -198,6 +199,46 @@ TEST_F(ScreenFlow, AMissOnTheCompletionScreenStillSaves) {
     click(nowhere);
     EXPECT_TRUE(level().completed);
     EXPECT_EQ(test::readFile("Saves/Level0.dat"), test::int32Bytes(3));
+}
+
+// A player may close the game on the completion screen without clicking anything: the rating is
+// on disk from the pass in which the level was completed, and the next run has the next level open.
+TEST_F(ScreenFlow, ACompletionIsSavedInItsOwnPassAndOpensTheNextLevelInTheNextRun) {
+    enterLevel(0);
+    level().ui.storyDone = true;
+    game.pass(16667.f);
+    EXPECT_FALSE(std::filesystem::exists("Saves/Level0.dat")) << "nothing won yet";
+    level().stars = 2;  // as the door does
+    level().completed = true;
+    game.pass(16667.f);
+    EXPECT_EQ(test::readFile("Saves/Level0.dat"), test::int32Bytes(2));
+    EXPECT_EQ(level().bestStars, 2);
+
+    inLevel = false;
+    Game nextRun;
+    EXPECT_EQ(nextRun.levels[0].bestStars, 2);
+    for (const sf::Vector2i at : {playButton, levelButton[1]}) {
+        in.mouse = at;
+        in.leftButton = true;
+        nextRun.route(mousePress());
+        in.leftButton = false;
+    }
+    EXPECT_TRUE(inLevel) << "level 2 is open";
+    EXPECT_EQ(nextRun.currentLevel, 1);
+}
+
+// Leaving the options screen writes the settings: a crash later in the run keeps them.
+TEST_F(ScreenFlow, LeavingTheOptionsScreenSavesTheSettings) {
+    click(optionsButton);
+    controlSettings.controls[Action::Jump][Slot::Primary] = 73;
+    volume = 35;
+    game.pass(16667.f);
+    EXPECT_FALSE(std::filesystem::exists("Saves/Controls.dat")) << "not while the screen is up";
+    click(mainMenuBackButton);
+    game.pass(16667.f);
+    ASSERT_EQ(game.menu.screen, MenuScreen::Main);
+    EXPECT_EQ(test::readFile("Saves/Controls.dat").substr(32, 4), test::int32Bytes(73));
+    EXPECT_EQ(test::readFile("Saves/Volume.dat"), test::int32Bytes(35));
 }
 
 TEST_F(ScreenFlow, RunningOutOfLivesReturnsToTheMenu) {

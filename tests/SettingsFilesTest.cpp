@@ -4,6 +4,7 @@
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <functional>
 
@@ -97,12 +98,44 @@ TEST_F(SettingsFiles, MissingFilesAndFolderLeaveTheDefaults) {
     EXPECT_EQ(volume, 10);
 }
 
-TEST_F(SettingsFiles, AReadOnlyFileIsNotRead) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+// A read-only medium, or files the player may read but not write, still show what was saved.
+TEST_F(SettingsFiles, AReadOnlyFileIsRead) {
     test::writeFile("Saves/Volume.dat", test::int32Bytes(50));
-    std::filesystem::permissions("Saves/Volume.dat", std::filesystem::perms::owner_read);
-    loadVolume();
-    EXPECT_EQ(volume, 10);
+    fs::permissions("Saves/Volume.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    EXPECT_EQ(test::asUnprivilegedUser([] {
+                  loadVolume();
+                  return int(volume);
+              }),
+              50);
+}
+
+// Whatever stands in a save file's place is named and passed over at once; a FIFO would
+// otherwise hold the start-up forever.
+TEST_F(SettingsFiles, AnythingButAFileInItsPlaceIsNamedAndLeavesTheDefaults) {
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a folder", [] { fs::create_directories("Saves/Volume.dat/inside"); }, "a directory, not a file"},
+        {"a FIFO", [] { ASSERT_EQ(::mkfifo("Saves/Volume.dat", 0644), 0); }, "a FIFO, not a file"},
+        {"a link to nothing", [] { fs::create_symlink("gone.dat", "Saves/Volume.dat"); }, "a link to a missing file"},
+        {"a device", [] { fs::create_symlink("/dev/zero", "Saves/Volume.dat"); }, "a character device, not a file"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all("Saves");
+        fs::create_directory("Saves");
+        c.plant();
+        volume = 10;
+        testing::internal::CaptureStderr();
+        loadVolume();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  std::string("quenmoor: could not read Saves/Volume.dat: ") + c.said + "\n")
+            << c.name;
+        EXPECT_EQ(volume, 10) << c.name;
+    }
 }
 
 TEST_F(SettingsFiles, ALoadedVolumeIsClampedIntoRange) {
@@ -121,20 +154,49 @@ TEST_F(SettingsFiles, SavingCreatesAMissingSavesFolder) {
     EXPECT_EQ(test::readFile("Saves/Volume.dat"), test::int32Bytes(42));
 }
 
-TEST_F(SettingsFiles, AnInterruptedSaveKeepsTheOldFileWhole) {
+// The temporary file has a name of its own each time: whatever an earlier crash or anyone else
+// left under a likely name is neither written through nor in the way.
+TEST_F(SettingsFiles, PlantedTemporaryFilesAreNeitherFollowedNorInTheWay) {
     test::writeFile("Saves/Volume.dat", test::int32Bytes(77));
-    // A temporary file left by an earlier crash is simply replaced.
-    test::writeFile("Saves/Volume.dat.tmp", "torn");
+    test::writeFile("victim", "someone else's file");
+    fs::create_symlink(dir.file("victim"), "Saves/Volume.dat.tmp");
+    fs::create_directory("Saves/Controls.dat.tmp");
+    test::writeFile("Saves/Volume.dat.tmp-a1B2c3", "left by a save cut off by a kill");
+    fs::create_symlink(dir.file("victim"), "Saves/Controls.dat.tmp-a1B2c3");
     volume = 20;
     saveVolume();
+    saveControls();
     EXPECT_EQ(test::readFile("Saves/Volume.dat"), test::int32Bytes(20));
-    EXPECT_FALSE(std::filesystem::exists("Saves/Volume.dat.tmp"));
+    EXPECT_EQ(test::readFile("Saves/Controls.dat"), keyBytes(defaultKeys));
+    EXPECT_EQ(test::readFile("victim"), "someone else's file");
+    EXPECT_TRUE(fs::is_symlink("Saves/Volume.dat.tmp"));
+    EXPECT_FALSE(fs::exists("Saves/Volume.dat.tmp-a1B2c3")) << "a stale temporary file is cleared";
+    EXPECT_TRUE(fs::is_symlink("Saves/Controls.dat.tmp-a1B2c3")) << "only regular files are cleared";
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("Saves")) ++files;
+    EXPECT_EQ(files, 5u) << "the two saves and the three planted names, no temporary file left";
+}
 
-    // A save that cannot write its temporary file leaves the previous file as it was.
-    std::filesystem::create_directory("Saves/Volume.dat.tmp");
-    volume = 90;
+// A settings file kept elsewhere through a link (a dotfile manager's) stays that link, and the
+// file it points to gets the new settings, replaced whole in its own folder.
+TEST_F(SettingsFiles, ALinkedSettingsFileStaysALink) {
+    fs::create_directories("dotfiles/quenmoor");
+    test::writeFile("dotfiles/quenmoor/Controls.dat", keyBytes(defaultKeys));
+    fs::create_symlink("../dotfiles/quenmoor/Controls.dat", "Saves/Controls.dat");
+    fs::create_symlink(dir.file("dotfiles/quenmoor/NewVolume.dat"), "Saves/Volume.dat");  // not made yet
+    controlSettings.controls[Action::Jump][Slot::Primary] = 73;
+    volume = 35;
+    testing::internal::CaptureStderr();
+    saveControls();
     saveVolume();
-    EXPECT_EQ(test::readFile("Saves/Volume.dat"), test::int32Bytes(20));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(fs::is_symlink("Saves/Controls.dat"));
+    EXPECT_TRUE(fs::is_symlink("Saves/Volume.dat"));
+    EXPECT_EQ(test::readFile("dotfiles/quenmoor/Controls.dat").substr(32, 4), test::int32Bytes(73));
+    EXPECT_EQ(test::readFile("dotfiles/quenmoor/NewVolume.dat"), test::int32Bytes(35));
+    controlSettings = ControlSettings();
+    loadControls();
+    EXPECT_EQ(controlSettings.controls[Action::Jump][Slot::Primary], 73);
 }
 
 TEST_F(SettingsFiles, ASuccessfulSaveSaysNothingAndLeavesNoTemporaryFile) {
@@ -146,8 +208,9 @@ TEST_F(SettingsFiles, ASuccessfulSaveSaysNothingAndLeavesNoTemporaryFile) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(test::readFile("Saves/Volume.dat"), test::int32Bytes(60));
     EXPECT_EQ(test::readFile("Saves/Controls.dat"), keyBytes(defaultKeys));
-    EXPECT_FALSE(fs::exists("Saves/Volume.dat.tmp"));
-    EXPECT_FALSE(fs::exists("Saves/Controls.dat.tmp"));
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("Saves")) ++files;
+    EXPECT_EQ(files, 2u) << "no temporary file left";
 }
 
 // Root may write any file; a file without its owner's write bit is kept for root and everyone else.
@@ -178,6 +241,10 @@ TEST_F(SettingsFiles, AReadOnlyFileIsKeptAndTheFailureReported) {
         EXPECT_EQ(test::readFile(c.file), "kept by the player") << c.file;
         EXPECT_EQ(fs::status(c.file).permissions(), c.mode) << c.file;
         EXPECT_FALSE(fs::exists(std::string(c.file) + ".tmp")) << c.file;
+        std::size_t files = 0;
+        for ([[maybe_unused]] const auto& entry : fs::directory_iterator("Saves")) ++files;
+        EXPECT_EQ(files, 1u) << c.file << ": no temporary file left";
+        fs::remove(c.file);
     }
 }
 
@@ -190,8 +257,6 @@ TEST_F(SettingsFiles, AFailedSaveNamesTheFileAndTheReasonAndKeepsWhatWasThere) {
         std::function<bool()> untouched;
     };
     const Case cases[] = {
-        {"a folder where the temporary file goes", [] { fs::create_directories("Saves/Volume.dat.tmp/inside"); },
-         "Is a directory", [] { return test::readFile("Saves/Volume.dat") == test::int32Bytes(20); }},
         {"a folder where the file goes",
          [] {
              fs::remove("Saves/Volume.dat");
@@ -204,6 +269,12 @@ TEST_F(SettingsFiles, AFailedSaveNamesTheFileAndTheReasonAndKeepsWhatWasThere) {
              test::writeFile("Saves", "not a folder");
          },
          "Not a directory", [] { return test::readFile("Saves") == "not a folder"; }},
+        {"a link to a missing folder in the Saves folder's place",
+         [] {
+             fs::remove_all("Saves");
+             fs::create_directory_symlink("elsewhere", "Saves");
+         },
+         "Saves is a link to a missing folder", [] { return !fs::exists("elsewhere"); }},
     };
     volume = 90;
     for (const Case& c : cases) {

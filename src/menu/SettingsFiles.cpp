@@ -16,3 +16,8 @@ void loadControls() { readSaveFile(controlsFile, &controlSettings, sizeof contro
 void saveControls() { writeSaveFile(controlsFile, &controlSettings, sizeof controlSettings); }
 
 void saveVolume() { writeSaveFile(volumeFile, &volume, sizeof volume); }
+
+void saveSettings() {
+    saveControls();
+    saveVolume();
+}

@@ -1,19 +1,79 @@
 #include "shell/AssetStore.h"
 
+#include "shell/RegularFile.h"
+#include "shell/WavFile.h"
+
 #include <SFML/System/Err.hpp>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
+
+bool isFolder(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::is_directory(path, error);
+}
 
 // Said once, so a player who starts the game from the wrong folder knows why it looks empty.
 void reportMissingFolders() {
-    if (!std::filesystem::is_directory("Assets")) {
-        sf::err() << "Quenmoor: asset folder not found: Assets/ (the game is meant to start from its own folder)\n";
+    if (!isFolder("Assets")) {
+        sf::err() << "Quenmoor: asset folder not found: Assets/ (the game is meant to start from its own folder)"
+                  << std::endl;
         return;
     }
     for (const char* folder : {catalogue::artFolder, catalogue::fontFolder, catalogue::soundFolder})
-        if (!std::filesystem::is_directory(folder)) sf::err() << "Quenmoor: asset folder not found: " << folder << '\n';
+        if (!isFolder(folder)) sf::err() << "Quenmoor: asset folder not found: " << folder << std::endl;
+}
+
+// Says why a file cannot be loaded, on one line that names it; a file of a folder already
+// reported missing is not named again.
+bool usable(const std::string& path, const std::string& problem) {
+    if (problem.empty()) return true;
+    if (problem != "missing" || isFolder(std::filesystem::path(path).parent_path()))
+        std::fprintf(stderr, "quenmoor: could not load %s: %s\n", path.c_str(), problem.c_str());
+    return false;
+}
+
+std::uint32_t be32(const std::string& b, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < 4; ++i) value = value << 8 | std::uint8_t(b[at + i]);
+    return value;
+}
+
+// FreeType opens a font cut short without a complaint and then draws nothing: every table the
+// font's directory lists must lie inside the file.
+std::string fontFileProblem(const std::string& path) {
+    std::string problem;
+    const int fd = openRegularFile(path, problem);
+    if (fd < 0) return problem;
+    std::string b;
+    const bool read = readWholeFile(fd, b);
+    ::close(fd);
+    if (!read) return "unreadable";
+    if (b.size() < 12) return "not a font file";
+    if (b.compare(0, 4, "ttcf") == 0) return "";  // a collection: FreeType checks its own directory
+    const std::size_t tables = be32(b, 4) >> 16;
+    if (12 + 16 * tables > b.size()) return "cut short: its table directory runs past the end of the file";
+    for (std::size_t i = 0; i < tables; ++i) {
+        const std::size_t record = 12 + 16 * i;
+        const std::uint64_t end = std::uint64_t(be32(b, record + 8)) + be32(b, record + 12);
+        if (end > b.size())
+            return "cut short: its \"" + b.substr(record, 4) + "\" table ends at byte " + std::to_string(end) +
+                   " of a " + std::to_string(b.size()) + "-byte file";
+    }
+    return "";
+}
+
+// Entries are loaded in place, since copying a texture reads it back from the graphics card and
+// uploads it again. A failed load repeats the entry before it, which holds what the last good
+// load of its kind left, or nothing when none came before.
+template <typename Asset>
+void repeatPrevious(std::vector<Asset>& list) {
+    if (list.size() > 1) list.back() = list[list.size() - 2];
 }
 
 }  // namespace
@@ -23,21 +83,35 @@ AssetStore::AssetStore() {
     fonts.reserve(Fnt::Count);
     soundBuffers.reserve(Snd::Count);
     reportMissingFolders();
-
-    // One scratch object per kind: a failed load appends whatever the scratch object still holds.
-    sf::Texture scratchTexture;
-    for (const char* file : catalogue::textureFiles) {
-        scratchTexture.loadFromFile(std::string(catalogue::artFolder) + file, sf::IntRect());
-        textures.push_back(scratchTexture);
-    }
-    sf::Font scratchFont;
+    // Each file is checked first, so nothing in a file's place can make a loader wait or allocate
+    // without bound; SFML names the files it fails to decode itself.
+    loadTextures();
     for (const char* file : catalogue::fontFiles) {
-        scratchFont.loadFromFile(std::string(catalogue::fontFolder) + file);
-        fonts.push_back(scratchFont);
+        const std::string path = std::string(catalogue::fontFolder) + file;
+        fonts.emplace_back();
+        if (!usable(path, fontFileProblem(path)) || !fonts.back().loadFromFile(path)) repeatPrevious(fonts);
     }
-    sf::SoundBuffer scratchSound;
     for (const char* file : catalogue::soundFiles) {
-        scratchSound.loadFromFile(std::string(catalogue::soundFolder) + file);
-        soundBuffers.push_back(scratchSound);
+        const std::string path = std::string(catalogue::soundFolder) + file;
+        soundBuffers.emplace_back();
+        WavFile wav;
+        std::string problem;
+        if (!usable(path, wav.read(path, problem) ? "" : problem) || !wav.loadInto(soundBuffers.back()))
+            repeatPrevious(soundBuffers);
+    }
+}
+
+// The menu art and the tile set are one file, decoded once and uploaded into both entries.
+void AssetStore::loadTextures() {
+    sf::Image image;
+    std::string decoded;  // the file image holds
+    for (const char* file : catalogue::textureFiles) {
+        const std::string path = std::string(catalogue::artFolder) + file;
+        if (path != decoded) {
+            const bool read = usable(path, regularFileProblem(path)) && image.loadFromFile(path);
+            decoded = read ? path : "";
+        }
+        textures.emplace_back();
+        if (decoded.empty() || !textures.back().loadFromImage(image)) repeatPrevious(textures);
     }
 }

@@ -19,4 +19,7 @@ public:
     const sf::Texture& texture(int index) const { return textures.at(static_cast<std::size_t>(index)); }
     const sf::Font& font(int index) const { return fonts.at(static_cast<std::size_t>(index)); }
     const sf::SoundBuffer& sound(int index) const { return soundBuffers.at(static_cast<std::size_t>(index)); }
+
+private:
+    void loadTextures();
 };

@@ -4,11 +4,25 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+Display* probe = nullptr;
+void (*saveOnLoss)() = nullptr;
+
+// Xlib ends the process if this returns, and nothing of the window system may be touched any
+// more, so the saving happens here and the exit skips every destructor.
+int displayLost(Display* display) {
+    if (saveOnLoss) saveOnLoss();
+    std::fprintf(stderr, "quenmoor: lost the connection to the display \"%s\"; the settings were saved\n",
+                 DisplayString(display));
+    std::_Exit(1);
+}
+
+}  // namespace
+
 bool requireDisplay() {
-    if (Display* display = XOpenDisplay(nullptr)) {
-        XCloseDisplay(display);
-        return true;
-    }
+    probe = XOpenDisplay(nullptr);
+    if (probe) return true;
     const char* name = std::getenv("DISPLAY");
     if (name == nullptr || *name == '\0')
         std::fputs(
@@ -21,4 +35,14 @@ bool requireDisplay() {
                      "or set DISPLAY to a running X server\n",
                      name);
     std::exit(1);
+}
+
+void releaseDisplayProbe() {
+    if (probe) XCloseDisplay(probe);
+    probe = nullptr;
+}
+
+void watchDisplay(void (*save)()) {
+    saveOnLoss = save;
+    XSetIOErrorHandler(displayLost);
 }

@@ -2,6 +2,7 @@
 
 #include "level/BuiltinLevels.h"
 #include "menu/SettingsFiles.h"
+#include "shell/EndingSignals.h"
 #include "shell/Globals.h"
 
 Game::Game()
@@ -11,8 +12,7 @@ Game::Game()
 
 void Game::run() {
     while (window.isOpen()) pass();
-    saveControls();
-    saveVolume();
+    saveSettings();
 }
 
 // The menu draws before the out-of-lives check and a level after it, both before the pass's
@@ -23,12 +23,27 @@ void Game::pass(std::optional<float> frameTime) {
     checkOutOfLives();
     const float measured = static_cast<float>(static_cast<double>(frameClock.restart().asMicroseconds()));
     if (inLevel) current().update(frameTime ? *frameTime : measured);
+    keepWhatWasWon();
     sf::Event event;
     while (window.pollEvent(event)) {
         if (event.type == sf::Event::Closed) window.close();
         route(event);
     }
+    keepSettingsOnLeavingOptions();
+    if (endingRequested()) window.close();  // a signal ends the game as a close request does
     if (window.isOpen()) window.display();
+}
+
+// A rating is written the moment it is won, not when the completion screen is left: a player may
+// close the game there. Only a better rating touches the file, so this costs nothing after.
+void Game::keepWhatWasWon() {
+    if (inLevel && current().completed) current().saveProgress();
+}
+
+// The settings are written at the end of the run too; this keeps them should the run end in a crash.
+void Game::keepSettingsOnLeavingOptions() {
+    if (screenShown == MenuScreen::Options && menu.screen != MenuScreen::Options) saveSettings();
+    screenShown = menu.screen;
 }
 
 void Game::checkOutOfLives() {

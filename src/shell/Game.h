@@ -20,7 +20,7 @@ public:
     // Builds the menu and the levels; the settings files must already be loaded.
     Game();
 
-    // Passes until the window closes, then writes the settings files.
+    // Passes until the window closes or an ending signal arrives, then writes the settings files.
     void run();
 
     // One pass of the loop. A test may choose the frame time; otherwise the clock measures it.
@@ -35,6 +35,10 @@ public:
     Level& current() { return levels[static_cast<std::size_t>(currentLevel)]; }
 
 private:
+    int screenShown = MenuScreen::Main;  // the menu screen as the last pass left it
+
+    void keepWhatWasWon();
+    void keepSettingsOnLeavingOptions();
     void dragOnOptions();
     void routeClick();
     void clickMenu();

@@ -93,7 +93,7 @@ launch() {
   if [[ "$wait" == blank ]]; then
     # Only a game missing some of its art starts blank, and it says so on standard error while it
     # loads its assets, before it builds the levels and runs; nothing read later depends on more.
-    poll 60 grep -qE 'asset folder not found|Failed to load' "$work/stderr" ||
+    poll 60 grep -qE 'asset folder not found|Failed to load|could not load' "$work/stderr" ||
       fail "the game started blank and said nothing of missing assets within a minute"
   else
     poll 60 screen_drawn || fail "the game drew nothing within a minute"

@@ -86,7 +86,7 @@ for round in $(seq "$kills"); do
     fi
   done
   for i in 0 1 2; do cmp -s "$saves/Level$i.dat" "$work/Level$i.dat" || fail "round $round: Level$i.dat changed"; done
-  stray=$((stray + $(find "$saves" -name '*.tmp' | wc -l)))
+  stray=$((stray + $(find "$saves" -name '*.dat.tmp*' | wc -l)))
 done
 
 # Whatever the kills left behind, the next run starts, saves and leaves no temporary file.
@@ -94,7 +94,7 @@ start_game "$folder"
 close_game
 [[ "$exit_code" == 0 ]] || fail "the run after the kills ended with $exit_code"
 [[ $(stat -c %s "$saves/Controls.dat") == 64 && $(stat -c %s "$saves/Volume.dat") == 4 ]] || fail "the run after the kills left partial settings"
-[[ -z "$(find "$saves" -name '*.tmp')" ]] || fail "temporary files left after a clean exit: $(find "$saves" -name '*.tmp')"
+[[ -z "$(find "$saves" -name '*.dat.tmp*')" ]] || fail "temporary files left after a clean exit: $(find "$saves" -name '*.dat.tmp*')"
 
 checked=$((kills * 5))
 echo "crash during save: $kills rounds over 0-$window_ms ms after the close request (seed $seed): $killed killed, $exited had already exited;" \

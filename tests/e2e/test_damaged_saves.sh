@@ -149,7 +149,7 @@ for kind in "${kinds[@]}"; do
         [[ $(stat -c %a "$file") == $(stat -c %a "$input") ]] || fail "$kind: the game changed the mode of $name.dat" ;;
     esac
   done
-  leftovers=$(find "$saves" -name '*.tmp')
+  leftovers=$(find "$saves" -name '*.dat.tmp*')
   [[ -z "$leftovers" ]] || fail "$kind: temporary files left behind: $leftovers"
 done
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Saves/ is on a full disk: a player changes the volume and quits with the Quit button. The old
-# Volume.dat and Controls.dat stay whole, the game says on standard error which file it could not
-# save and why, and it still exits 0.
+# Saves/ is on a full disk: a player changes the volume, leaves the options screen and quits with
+# the Quit button. The old Volume.dat and Controls.dat stay whole, the game says on standard error
+# which file it could not save and why, at each of the two saves (leaving the options screen, and
+# the end), and it still exits 0.
 # Saves/ is a 64 KB tmpfs mounted in a mount namespace of the game's own, so nothing outlives the
 # test: root mounts it directly, anyone else as root of an unprivileged user namespace. A machine
 # that allows neither fails the test, since it then proves nothing.
@@ -68,10 +69,11 @@ after="$work/saves-after"
   fail "Volume.dat is not the old one: $(int32s "$after/Volume.dat")"
 [[ "$(int32s "$after/Controls.dat")" == "${old_controls[*]}" ]] ||
   fail "Controls.dat is not the old one: $(int32s "$after/Controls.dat")"
-[[ -z "$(find "$after" -name '*.tmp')" ]] || fail "temporary files left: $(find "$after" -name '*.tmp')"
+left=$(find "$after" -mindepth 1 -not -name Volume.dat -not -name Controls.dat -not -name filler)
+[[ -z "$left" ]] || fail "temporary files left: $left"
 
 volume_lines=$(grep -c 'Saves/Volume\.dat' "$work/stderr" || true)
-[[ "$volume_lines" == 1 ]] || fail "$volume_lines lines on stderr name Saves/Volume.dat, not one"
+[[ "$volume_lines" == 2 ]] || fail "$volume_lines lines on stderr name Saves/Volume.dat, not two (one a save)"
 grep -qxF 'quenmoor: could not save Saves/Volume.dat: No space left on device' "$work/stderr" ||
   fail "no line says why Saves/Volume.dat was not saved"
 grep -qxF 'quenmoor: could not save Saves/Controls.dat: No space left on device' "$work/stderr" ||

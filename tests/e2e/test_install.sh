@@ -51,7 +51,7 @@ ln -s "$prefix/games/quenmoor" "$work/bin/quenmoor"  # a link, as a package's /u
 
 play_installed() {  # what env is given before HOME: an assignment, or -u NAME
   launch "$elsewhere" drawn env "$@" HOME="$home" "$work/bin/quenmoor"
-  grep -E 'asset folder not found|Failed to load' "$work/stderr" && fail "the installed game did not find its assets"
+  grep -E 'asset folder not found|Failed to load|could not load' "$work/stderr" && fail "the installed game did not find its assets"
   close_game
   [[ "$exit_code" == 0 ]] || fail "the installed game ended with $exit_code"
 }
@@ -92,6 +92,27 @@ status=0
 [[ "$(wc -l <"$work/nodisplay.err")" == 1 ]] && grep -q 'DISPLAY' "$work/nodisplay.err" ||
   fail "the launcher without a display printed: $(cat "$work/nodisplay.err")"
 check_saves "$one" 33
+
+# The launcher refuses, in one line and with status 1, what would put the saves in a wrong place
+# or the link inside a folder of the player's own; nothing is created for it.
+refused() {  # what the launcher is told to say, then the environment it is given
+  local said=$1
+  shift
+  status=0
+  # A launcher that went on would start the game: the timeout ends it, and the status says so.
+  (cd "$elsewhere" && timeout 60 env "$@" "$work/bin/quenmoor") >"$work/refused.out" 2>"$work/refused.err" || status=$?
+  [[ "$status" == 1 ]] || fail "the launcher with $* ended with $status, not 1"
+  [[ "$(wc -l <"$work/refused.err")" == 1 ]] && grep -q "$said" "$work/refused.err" ||
+    fail "the launcher with $* printed: $(cat "$work/refused.err")"
+}
+refused "HOME is not set" -u HOME -u XDG_DATA_HOME
+refused "HOME is not set" -u XDG_DATA_HOME HOME=
+refused "not an absolute path" -u XDG_DATA_HOME HOME=relative/home
+[[ -e /.local/share/quenmoor || -e "$elsewhere/relative" ]] && fail "a missing or relative HOME made a data folder"
+three="$work/data three"
+mkdir -p "$three/quenmoor/Assets/mine"
+refused "is not the link to the game's assets" HOME="$home" XDG_DATA_HOME="$three"
+[[ "$(ls -A "$three/quenmoor/Assets")" == mine ]] || fail "the launcher wrote into a real Assets folder: $(ls -A "$three/quenmoor/Assets")"
 
 echo "install: $asset_files asset files, $icons_checked icons checked$([[ -d "$build/icons" ]] || echo ' (the build makes no icons yet)'), 5 runs through the launcher"
 echo "install: ok"

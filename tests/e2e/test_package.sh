@@ -157,7 +157,7 @@ ln -s /usr/share/fonts/truetype/crosextra/Caladea-Regular.ttf "$font_dir/Caladea
 elsewhere="$work/elsewhere"
 mkdir -p "$elsewhere"
 launch "$elsewhere" drawn env HOME="$home" XDG_DATA_HOME="$work/data" "$launcher"
-grep -E 'asset folder not found|Failed to load' "$work/stderr" && fail "the unpacked game did not find its assets"
+grep -E 'asset folder not found|Failed to load|could not load' "$work/stderr" && fail "the unpacked game did not find its assets"
 close_game
 [[ "$exit_code" == 0 ]] || fail "the unpacked game ended with $exit_code"
 data="$work/data/quenmoor"

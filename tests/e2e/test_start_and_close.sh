@@ -14,7 +14,7 @@ close_game
 [[ "$(int32s "$folder/Saves/Controls.dat")" == "57 22 0 71 3 72 37 2 57 22 0 71 3 72 37 2" ]] ||
   fail "Controls.dat holds $(int32s "$folder/Saves/Controls.dat")"
 [[ "$(int32s "$folder/Saves/Volume.dat")" == "10" ]] || fail "Volume.dat holds $(int32s "$folder/Saves/Volume.dat")"
-if grep -q 'Failed to load' "$work/stderr"; then fail "asset load errors on stderr"; fi
+if grep -qE 'Failed to load|could not load' "$work/stderr"; then fail "asset load errors on stderr"; fi
 [[ "$(ls "$folder/Saves")" == "$(printf 'Controls.dat\nVolume.dat')" ]] || fail "Saves/ holds $(ls "$folder/Saves")"
 
 # A second run reads what the first one wrote and writes it back whole.

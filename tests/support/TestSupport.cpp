@@ -2,6 +2,8 @@
 
 #include "shell/Globals.h"
 
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <SFML/Graphics/Texture.hpp>
 #include <atomic>
@@ -28,6 +30,19 @@ TempDir::~TempDir() {
     std::error_code ignored;
     fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(dir, ignored);
+}
+
+int asUnprivilegedUser(const std::function<int()>& body) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const uid_t nobody = 65534;
+        if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(255);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
 }
 
 sf::Image grabWindow() {

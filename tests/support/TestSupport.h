@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -44,6 +45,12 @@ public:
 
 // What the window holds now, read back before it is displayed.
 sf::Image grabWindow();
+
+// Runs body in a child process as a user without privileges (nobody, when the suite runs as
+// root, who may read and write any file whatever its mode), and returns the status it exits
+// with; -1 when the child could not drop its privileges, so a test fails instead of passing as
+// root. body may only touch files: the child shares the window and the audio device.
+int asUnprivilegedUser(const std::function<int()>& body);
 
 // Whole-file helpers.
 std::string readFile(const std::filesystem::path& path);
