@@ -1,9 +1,10 @@
-// screensheet out.png [--each DIR]
+// screensheet out.png [--each DIR] [--plain]
 // A contact sheet of every screen the game shows, at the window's size (the desktop's, so run it
 // under an X server whose screen is the size to look at): the main menu, the options with the
 // widest key names bound, the levels, a level's HUD, each story panel finished, the pause menu,
 // the death screens and the completion screen, each with the mouse over one of its buttons so the
-// lit look shows too. --each also writes every screen at full size into DIR, named after it.
+// lit look shows too. --each also writes every screen at full size into DIR, named after it;
+// --plain keeps the mouse away, so that no button is lit (for comparing two builds' pictures).
 #include "level/BuiltinLevels.h"
 #include "level/Level.h"
 #include "menu/Menu.h"
@@ -84,11 +85,32 @@ sf::Image sheet(const std::vector<std::pair<std::string, sf::Image>>& shots) {
     return target.getTexture().copyToImage();
 }
 
+struct Options {
+    std::string out, eachDir;
+    bool plain = false;
+};
+
+bool parse(int argc, char** argv, Options& options) {
+    if (argc < 2) return false;
+    options.out = argv[1];
+    for (int i = 2; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--each" && i + 1 < argc)
+            options.eachDir = argv[++i];
+        else if (option == "--plain")
+            options.plain = true;
+        else
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--each")) {
-        std::cerr << "usage: screensheet out.png [--each DIR]\n";
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cerr << "usage: screensheet out.png [--each DIR] [--plain]\n";
         return 2;
     }
     PointedMouse mouse;
@@ -154,13 +176,14 @@ int main(int argc, char** argv) {
     };
     std::vector<std::pair<std::string, sf::Image>> shots;
     for (const Screen& screen : screens) {
-        mouse.at = {static_cast<int>(screen.mouse.x * window.width), static_cast<int>(screen.mouse.y * window.height)};
+        const sf::Vector2f at = options.plain ? sf::Vector2f(-1, -1) : screen.mouse;
+        mouse.at = {static_cast<int>(at.x * window.width), static_cast<int>(at.y * window.height)};
         window.clear();
         screen.draw();
         shots.emplace_back(screen.name, grab());
-        if (argc == 4) shots.back().second.saveToFile(std::string(argv[3]) + "/" + screen.name + ".png");
+        if (!options.eachDir.empty()) shots.back().second.saveToFile(options.eachDir + "/" + screen.name + ".png");
     }
     for (Level& each : levels) each.stopTheme();
     input::use(nullptr);
-    return sheet(shots).saveToFile(argv[1]) ? 0 : 1;
+    return sheet(shots).saveToFile(options.out) ? 0 : 1;
 }
