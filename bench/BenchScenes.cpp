@@ -56,26 +56,17 @@ std::unique_ptr<Level> busiestLevel(int index) {
     // the camera follows the player: invert its formula
     level->player.body.left = camera.x + window.width / 2;
     level->player.body.top = static_cast<float>(camera.y + window.height / 2 + window.height / 7.2);
-    level->update(16667);  // first-use costs (glyphs, textures) are not a frame's
+    level->update(frameTime60);  // first-use costs (glyphs, textures) are not a frame's
     return level;
 }
 
 void useDrawPath(Level& level, DrawPath path) {
-    level.mapDrawing.byRange = path == DrawPath::Fast;
-    level.mapDrawing.batched = path == DrawPath::Fast;
-    level.mapDrawing.hidesCovered = path == DrawPath::Fast;
+    level.mapDrawing.painter = path == DrawPath::Fast ? MapDrawing::Painter::Layered : MapDrawing::Painter::Plain;
 }
 
-void drawWorld(Level& level) {
-    level.mapDrawing.backgroundPending = true;
-    level.draw();
-}
+void drawWorld(Level& level) { level.drawWorld(); }
 
-double worldFill(const Level& level) {
-    // the plain path draws the whole background before the map
-    const double background = level.mapDrawing.hidesCovered ? 0.0 : double(window.getSize().x) * window.getSize().y;
-    return background + level.mapDrawing.fill;
-}
+double worldFill(const Level& level) { return level.mapDrawing.chosen().fill; }
 
 void holdPlayer(Level& level, sf::FloatRect body) {
     level.player.body = body;

@@ -19,7 +19,7 @@ std::unique_ptr<Level> busiestLevel(int index);
 
 void useDrawPath(Level& level, DrawPath path);
 
-// The background and the map, as a running frame draws them.
+// The background, the map, the player and the enemies, as a running frame draws them.
 void drawWorld(Level& level);
 // Window pixels the background and the map's quads covered in the last frame, overdraw counted.
 double worldFill(const Level& level);

@@ -10,14 +10,15 @@
 
 namespace {
 
-constexpr float frameTime = 16667;  // microseconds, 60 frames per second
+constexpr float frameTime = frameTime60;
 
 void reportMap(benchmark::State& state, const Level& level) {
+    const MapPainter& painter = level.mapDrawing.chosen();
     state.counters["cells"] = level.mapDrawing.cellsVisited;
-    state.counters["sprites"] = level.mapDrawing.spritesDrawn;
-    state.counters["texts"] = level.mapDrawing.textsDrawn;
-    state.counters["drawCalls"] = level.mapDrawing.drawCalls();
-    state.counters["quads"] = level.mapDrawing.batched ? level.mapDrawing.batch.sprites : level.mapDrawing.spritesDrawn;
+    state.counters["sprites"] = painter.spritesDrawn;
+    state.counters["texts"] = painter.textsDrawn;
+    state.counters["drawCalls"] = painter.drawCalls();
+    state.counters["quads"] = painter.quads();
     state.counters["fill"] = bench::worldFill(level);
 }
 
@@ -44,10 +45,9 @@ void WorldLogic(benchmark::State& state) {
         bench::holdPlayer(*level, body);
         level->simulateFrame(frameTime);
     }
-    state.counters["cells"] = level->mapDrawing.cellsVisited;
 }
 
-// The background and the map drawing alone, finished on the screen.
+// The world's drawing alone (background, map, player, enemies), finished on the screen.
 void MapDrawing(benchmark::State& state) {
     auto level = bench::busiestLevel(static_cast<int>(state.range(0)));
     bench::useDrawPath(*level, static_cast<bench::DrawPath>(state.range(1)));

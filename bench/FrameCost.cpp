@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     auto level = bench::busiestLevel(index);
     bench::useDrawPath(*level, fast ? bench::DrawPath::Fast : bench::DrawPath::Plain);
     const sf::FloatRect body = level->player.body;
-    level->update(16667);  // warm up: first-use costs are not a frame's
+    level->update(frameTime60);  // warm up: first-use costs are not a frame's
     glFinish();
     CALLGRIND_START_INSTRUMENTATION;
     for (int i = 0; i < frames; ++i) {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
         if (floor)
             window.draw(level->backgroundSprite, sf::BlendNone);
         else
-            level->update(16667);
+            level->update(frameTime60);
         glFinish();
     }
     CALLGRIND_STOP_INSTRUMENTATION;
@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     std::printf("level %d %s: %d cells, %d sprites, %d draw calls per frame\n", index + 1, argv[2],
-                level->mapDrawing.cellsVisited, level->mapDrawing.spritesDrawn, level->mapDrawing.drawCalls());
+                level->mapDrawing.cellsVisited, level->mapDrawing.chosen().spritesDrawn,
+                level->mapDrawing.chosen().drawCalls());
     return 0;
 }

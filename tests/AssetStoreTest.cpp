@@ -73,11 +73,14 @@ TEST(AssetStore, APlantedFileIsNamedAndPassedOver) {
     const std::string fourGigabyteClaim = "RIFF" + le(1060, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(1, 2) +
                                           le(22050, 4) + le(44100, 4) + le(2, 2) + le(16, 2) + "data" +
                                           le(0xFFFFFFF0u, 4) + std::string(1024, '\x01');
+    // What each case says after the file's name, or only how it begins (a cut file's figures).
     struct Case {
         const char* file;
         std::function<void(const std::string&)> plant;
-        const char* said;
+        std::string said;
+        bool exactly = true;
     };
+    const std::string largest = std::to_string(sf::Texture::getMaximumSize());
     const Case cases[] = {
         {"Assets/sfx/footstep.wav", [](const std::string& f) { fs::create_directory(f); }, "a directory, not a file"},
         {"Assets/Art/Saw.png", [](const std::string& f) { ::mkfifo(f.c_str(), 0644); }, "a FIFO, not a file"},
@@ -85,17 +88,25 @@ TEST(AssetStore, APlantedFileIsNamedAndPassedOver) {
          "a link to a missing file"},
         {"Assets/sfx/menuMusic.wav", [&](const std::string& f) { test::writeFile(f, fourGigabyteClaim); },
          "cut short: its \"data\" chunk claims 4294967280 bytes but the file holds only 1024 more"},
+        {"Assets/Art/_Run.png",
+         [&](const std::string& f) {
+             // A PNG header claiming 4000000 x 4000000 pixels, then nothing worth decoding.
+             test::writeFile(f, std::string("\x89PNG\r\n\x1a\n", 8) + std::string("\0\0\0\x0dIHDR", 8) +
+                                    std::string("\0\x3d\x09\0\0\x3d\x09\0\x08\x06\0\0\0", 13) +
+                                    std::string(4096, '\0'));
+         },
+         "too large for a texture: 4000000x4000000 (at most " + largest + " a side here)"},
         {"Assets/sfx/theme.wav",
          [](const std::string& f) {
              test::writeFile(f, test::readFile(fs::path(QUENMOOR_BUILD_DIR) / "Assets/sfx/theme.wav").substr(0, 5000));
          },
-         nullptr},
+         "cut short: ", false},
         {"Assets/Fonts/CaslonAntique.ttf",
          [](const std::string& f) {
              const std::string font = test::readFile(fs::path(QUENMOOR_BUILD_DIR) / "Assets/Fonts/CaslonAntique.ttf");
              test::writeFile(f, font.substr(0, font.size() / 2));
          },
-         nullptr},
+         "cut short: ", false},
     };
     for (const Case& c : cases) {
         test::TempDir dir(true, false);
@@ -106,10 +117,10 @@ TEST(AssetStore, APlantedFileIsNamedAndPassedOver) {
         const std::string said = testing::internal::GetCapturedStderr();
         expectCatalogueSizes(store);
         const std::string line = std::string("quenmoor: could not load ") + c.file + ": ";
-        if (c.said)
+        if (c.exactly)
             EXPECT_EQ(said, line + c.said + "\n") << c.file;
         else
-            EXPECT_EQ(said.rfind(line + "cut short: ", 0), 0u) << said;
+            EXPECT_EQ(said.rfind(line + c.said, 0), 0u) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     }
 }

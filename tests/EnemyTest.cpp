@@ -21,10 +21,12 @@ TEST(EnemyWalk, ReversesInTheFirstFrameItsBodyReachesAMarker) {
     // 2.083375 px a frame: the right edge passes 240 in frame 39 (38.4 frames of travel).
     for (int frame = 1; frame <= 38; ++frame) enemy.update(ticks60);
     EXPECT_GT(enemy.speed, 0);
+    enemy.draw();
     EXPECT_EQ(enemy.sprite.getTextureRect().width, 32);
     enemy.update(ticks60);
     EXPECT_EQ(enemy.speed, -0.05f);
     EXPECT_GT(enemy.body.left + 64, 240);
+    enemy.draw();
     EXPECT_EQ(enemy.sprite.getTextureRect().width, -32);
     const float turned = enemy.body.left;
     for (int frame = 0; frame < 10; ++frame) enemy.update(ticks60);
@@ -63,12 +65,14 @@ TEST(EnemyWalk, FrameAnimatesAtItsRowHeightFromTheCamera) {
     level->cameraY = 20;
     enemy.animClock = 2.9f;
     enemy.update(40);  // the clock gains 0.2: frame 3
+    enemy.draw();
     EXPECT_EQ(enemy.sprite.getTextureRect(), sf::IntRect(3 * 48 + 11, 18, 32, 32));
     EXPECT_EQ(enemy.sprite.getPosition(), sf::Vector2f(enemy.body.left + 10, 48 - 20));
     enemy.animClock = 3.9f;  // 4 or more starts again at 0
     enemy.speed = -0.05f;
     enemy.update(40);
     EXPECT_EQ(enemy.animClock, 0);
+    enemy.draw();
     EXPECT_EQ(enemy.sprite.getTextureRect(), sf::IntRect(43, 18, -32, 32));
 }
 

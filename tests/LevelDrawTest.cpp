@@ -1,4 +1,4 @@
-// Drawing the map: which cells are visited, where each character's sprite stands, the trap
+// The cells around the camera: which are visited, where each character's sprite stands, the trap
 // cycles that write hazard cells, and what lands on the window.
 #include "LevelFixtures.h"
 #include "support/TestSupport.h"
@@ -48,7 +48,7 @@ TEST(LevelDrawCulling, CellsExactlyOnTheMarginAreDrawnOnePixelFurtherAreNot) {
         auto level = levelWith('t', 5, 10, 16, 24);
         level->cameraX = c.cameraX;
         level->cameraY = c.cameraY;
-        level->draw();
+        level->visitTraps();
         EXPECT_EQ(level->map[6][10], c.drawn ? '0' : ' ');
     }
 }
@@ -88,7 +88,7 @@ TEST(LevelDrawPlacement, EachCharacterHasItsSpriteRectangleAndOffset) {
         for (float Scene::*clock : {&Scene::diamondClock, &Scene::obeliskClock, &Scene::keyClock, &Scene::fireClock,
                                     &Scene::ceilingTrapClock, &Scene::lightningClock, &Scene::sawClock})
             level.get()->*clock = 2.5f;
-        level->draw();
+        level->drawMap();
         const sf::Sprite& sprite = level.get()->*c.sprite;
         EXPECT_EQ(sprite.getPosition(), c.at);
         // Whole-texture sprites show whatever their picture is; the others show their rectangle.
@@ -100,11 +100,11 @@ TEST(LevelDrawPlacement, EachCharacterHasItsSpriteRectangleAndOffset) {
 
 TEST(LevelDrawPlacement, DoorTextCountsTheKeysOfThisAttempt) {
     auto level = levelWith('z');
-    level->draw();
+    level->drawMap();
     EXPECT_EQ(level->doorText.getString().toAnsiString(), "0 / 3 keys found.");
     EXPECT_EQ(level->doorText.getPosition(), sf::Vector2f(4 * 48, 3 * 48 - 100));
     level->player.keys = 3;
-    level->draw();
+    level->drawMap();
     EXPECT_EQ(level->doorText.getString().toAnsiString(), "3 / 3 keys found.");
 }
 
@@ -123,15 +123,15 @@ TEST(LevelDrawPlacement, AClockAtOrAboveItsCycleRestartsWhenItsKindIsDrawn) {
         auto level = levelWith(c.cell);
         float& clock = level.get()->*c.clock;
         clock = c.cycle - 0.01f;
-        level->draw();
+        level->visitTraps();
         EXPECT_EQ(clock, c.cycle - 0.01f);
         clock = c.cycle;
-        level->draw();
+        level->visitTraps();
         EXPECT_EQ(clock, 0);
         // Out of view the clock keeps counting past its cycle.
         clock = c.cycle + 3.5f;
         level->cameraX = 5000;
-        level->draw();
+        level->visitTraps();
         EXPECT_EQ(clock, c.cycle + 3.5f);
     }
 }
@@ -152,7 +152,7 @@ TEST(LevelDrawTraps, LightningMakesFiveCellsDeadlyAtFrame3AndClearsThemAt10) {
         level->map[4][3] = 'a';
         level->map[8][3] = 'a';
         level->lightningClock = c.clock;
-        level->draw();
+        level->visitTraps();
         EXPECT_EQ(column(*level, 3, 3, 8), c.below);
     }
 }
@@ -160,14 +160,14 @@ TEST(LevelDrawTraps, LightningMakesFiveCellsDeadlyAtFrame3AndClearsThemAt10) {
 TEST(LevelDrawTraps, LightningOutOfViewKeepsItsCellsUntilDrawnAtFrame10) {
     auto level = levelWith('1', 2, 3);
     level->lightningClock = 3;
-    level->draw();
+    level->visitTraps();
     ASSERT_EQ(column(*level, 3, 3, 7), "00000");
     level->cameraX = 3 * 48 + 601;  // the trap's column is culled
     level->lightningClock = 10;
-    level->draw();
+    level->visitTraps();
     EXPECT_EQ(column(*level, 3, 3, 7), "00000");
     level->cameraX = 0;
-    level->draw();
+    level->visitTraps();
     EXPECT_EQ(column(*level, 3, 3, 7), "     ");
 }
 
@@ -185,7 +185,7 @@ TEST(LevelDrawTraps, CeilingTrapFillsTwoByThreeAtFrame1AndClearsFromTheBottom) {
     for (const auto& s : steps) {
         SCOPED_TRACE(s.clock);
         level->ceilingTrapClock = s.clock;
-        level->draw();
+        level->visitTraps();
         EXPECT_EQ(column(*level, 4, 2, 4), s.left);
         EXPECT_EQ(column(*level, 5, 2, 4), s.right);
     }
@@ -195,7 +195,7 @@ TEST(LevelDrawTraps, SawMakesTheCellBelowDeadlyInEveryDrawnFrame) {
     auto level = levelWith('t', 3, 4);
     level->map[4][4] = 'a';
     for (int frame = 0; frame < 3; ++frame) {
-        level->draw();
+        level->visitTraps();
         EXPECT_EQ(level->map[4][4], '0');
         level->map[4][4] = ' ';
         level->sawClock += 5;
@@ -213,7 +213,7 @@ TEST(LevelDrawTraps, WritesOutsideTheMapAreSkipped) {
     level.cameraX = level.cameraY = 0;
     level.lightningClock = 3;
     level.ceilingTrapClock = 1;
-    level.draw();
+    level.visitTraps();
     EXPECT_EQ(column(level, 2, 2, 5), "0000");  // the fifth cell is below the last row
     EXPECT_EQ(column(level, 9, 2, 4), "000");
     EXPECT_EQ(column(level, 10, 2, 4), "###");  // past the width
@@ -247,7 +247,7 @@ TEST(LevelDrawPicture, TilesLandOnTheirCellsAndLargeOnesSpillUnderLaterCells) {
     level.tileSprite.setTexture(texture);
     level.cameraX = level.cameraY = 0;
     window.clear(sf::Color::Black);
-    level.draw();
+    level.drawMap();
     const sf::Image image = test::grabWindow();
 
     EXPECT_EQ(centreOf(image, 1, 1), sf::Color::Green);

@@ -11,7 +11,7 @@
 
 namespace leveltest {
 
-constexpr float frame60 = 16667;  // microseconds: t = 41.6675 ticks
+constexpr float frame60 = frameTime60;  // microseconds: t = 41.6675 ticks
 constexpr float ticks60 = frame60 / 400;
 constexpr float cell = 48;
 

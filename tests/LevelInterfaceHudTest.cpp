@@ -82,8 +82,8 @@ TEST_F(LevelInterfaceHudTest, HeartsFillFramesFromTheLeft) {
     for (int slot = 0; slot < 5; ++slot) {
         SCOPED_TRACE(slot);
         const sf::Image slotFull = heartSlot(full, slot, height), slotEmpty = heartSlot(empty, slot, height);
-        EXPECT_FALSE(uitest::sameImage(slotFull, slotEmpty));
-        EXPECT_TRUE(uitest::sameImage(heartSlot(three, slot, height), slot < 3 ? slotFull : slotEmpty));
+        EXPECT_FALSE(test::samePixels(slotFull, slotEmpty));
+        EXPECT_TRUE(test::samePixels(heartSlot(three, slot, height), slot < 3 ? slotFull : slotEmpty));
     }
     EXPECT_EQ(framePixelsHidden(full), 0);
     EXPECT_EQ(framePixelsHidden(empty), 0);
@@ -219,9 +219,9 @@ TEST_F(LevelInterfaceHudTest, StoryKeepsTypingOverThePauseMenu) {
     const sf::Image storyOnly = drawn([&] { unpaused.ui.drawHud(unpaused.player); });
     EXPECT_EQ(ui.storyRevealed, 1);
     // The panel's backdrop covers the pause menu completely.
-    EXPECT_TRUE(uitest::sameImage(both, storyOnly));
+    EXPECT_TRUE(test::samePixels(both, storyOnly));
     finishStory();
-    EXPECT_FALSE(uitest::sameImage(hud(), storyOnly));
+    EXPECT_FALSE(test::samePixels(hud(), storyOnly));
 }
 
 TEST_F(LevelInterfaceHudTest, Screenshots) {

@@ -5,7 +5,6 @@
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
-#include <cstring>
 #include <string>
 
 namespace uitest {
@@ -41,15 +40,10 @@ inline bool near(sf::Color a, sf::Color b, int tolerance = 2) {
     return close(a.r, b.r) && close(a.g, b.g) && close(a.b, b.b);
 }
 
-inline bool sameImage(const sf::Image& a, const sf::Image& b) {
-    return a.getSize() == b.getSize() &&
-           std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(), 4u * a.getSize().x * a.getSize().y) == 0;
-}
-
 inline sf::IntRect toPixels(const sf::FloatRect& r) {
     return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.width), static_cast<int>(r.height)};
 }
 
-inline void save(const sf::Image& image, const std::string& name) { image.saveToFile("/tmp/ui-" + name + ".png"); }
+inline void save(const sf::Image& image, const std::string& name) { test::keepShot(image, "ui-" + name); }
 
 }  // namespace uitest

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 
 using namespace leveltest;
@@ -192,10 +190,8 @@ TEST(LevelStates, DeadAndCompletedFramesDrawOnlyTheMapAndAdvanceNothing) {
         (dead ? level->player.dead : level->completed) = true;
         const Snapshot before(*level);
         driver.play({{5, right}});
-        EXPECT_EQ(level->map[2][12], '0');  // the map is drawn, so the saw runs
-        Snapshot after(*level);
-        after.underSaw = ' ';
-        EXPECT_TRUE(after == before);
+        // The map is drawn, and drawing runs nothing: the saw writes no hazard while the world stands.
+        EXPECT_TRUE(Snapshot(*level) == before);
     }
 }
 

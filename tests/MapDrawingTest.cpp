@@ -9,6 +9,7 @@
 #include "level/drawing/TileCoverage.h"
 #include "proving/LevelCheck.h"
 #include "proving/LevelDriver.h"
+#include "proving/RouteSearch.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
@@ -19,20 +20,12 @@
 
 namespace {
 
-struct Path {
-    bool byRange;
-    bool batched;
-    bool hidesCovered;
-};
-constexpr Path plainPath{false, false, false}, fastPath{true, true, true};
+using Path = MapDrawing::Painter;
+constexpr Path plainPath = Path::Plain, fastPath = Path::Layered;
 
-void usePath(Level& level, Path path) {
-    level.mapDrawing.byRange = path.byRange;
-    level.mapDrawing.batched = path.batched;
-    level.mapDrawing.hidesCovered = path.hidesCovered;
-}
+void usePath(Level& level, Path path) { level.mapDrawing.painter = path; }
 
-// The background and the map, as a running frame draws them.
+// The background, the map, the player and the enemies, as a running frame draws them.
 sf::Image drawWith(Level& level, Path path) {
     usePath(level, path);
     window.clear(sf::Color::Black);
@@ -40,26 +33,7 @@ sf::Image drawWith(Level& level, Path path) {
     return test::grabWindow();
 }
 
-bool samePixels(const sf::Image& a, const sf::Image& b) {
-    if (a.getSize() != b.getSize()) return false;
-    const std::size_t bytes = std::size_t(a.getSize().x) * a.getSize().y * 4;
-    return std::equal(a.getPixelsPtr(), a.getPixelsPtr() + bytes, b.getPixelsPtr());
-}
-
-std::string differences(const sf::Image& a, const sf::Image& b) {
-    int count = 0;
-    unsigned left = ~0u, top = ~0u, right = 0, bottom = 0;
-    for (unsigned y = 0; y < a.getSize().y; ++y)
-        for (unsigned x = 0; x < a.getSize().x; ++x)
-            if (a.getPixel(x, y) != b.getPixel(x, y)) {
-                ++count;
-                left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
-                bottom = std::max(bottom, y);
-            }
-    std::ostringstream out;
-    out << ": " << count << " pixels differ, in x " << left << ".." << right << ", y " << top << ".." << bottom;
-    return out.str();
-}
+using test::samePixels;
 
 // A camera whose fraction is (nearly) .5 puts pixel centres exactly on texel edges (a texel is 3
 // pixels wide), where which texel a pixel shows is decided by the rasterizer's rounding.
@@ -110,10 +84,8 @@ HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image&
 
 // The same pixels, or on a camera on a half pixel the bounded difference above.
 ::testing::AssertionResult samePicture(const sf::Image& plain, const sf::Image& fast, sf::Vector2f camera) {
-    if (!onAHalf(camera.x) && !onAHalf(camera.y)) {
-        if (samePixels(plain, fast)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "camera " << camera.x << ", " << camera.y << differences(plain, fast);
-    }
+    if (!onAHalf(camera.x) && !onAHalf(camera.y))
+        return samePixels(plain, fast) << " at camera " << camera.x << ", " << camera.y;
     const HalfPixelDifference d = halfPixelDifference(plain, fast, camera);
     if (d.clear == 0 && d.unexplained == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "half-pixel camera " << camera.x << ", " << camera.y << ": " << d.differing
@@ -123,8 +95,11 @@ HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image&
 
 sf::Vector2f cameraOf(const Level& level) { return {level.cameraX, level.cameraY}; }
 
-// Two copies of one built-in level, drawn over many frames and camera positions, one plain, one fast.
-void expectSameOverFrames(int index) {
+// Two copies of each built-in level, drawn over many frames and camera positions, one plain, one fast.
+class MapDrawingOverTheMap : public ::testing::TestWithParam<int> {};
+
+TEST_P(MapDrawingOverTheMap, FastPathMatchesThePlainOne) {
+    const int index = GetParam();
     test::TempDir dir;
     const BuiltinLevel& builtin = builtinLevel(index);
     Level plain(builtin.map, builtin.start, 0), fast(builtin.map, builtin.start, 0);
@@ -137,24 +112,19 @@ void expectSameOverFrames(int index) {
                 // the clocks run through every trap's cycle as the camera moves
                 level->lightningClock = level->ceilingTrapClock = level->sawClock = static_cast<float>(frames % 14);
                 level->fireClock = static_cast<float>(frames % 9);
+                level->visitTraps();
             }
             const bool picture = frames % 7 == 0;  // reading the window back is the slow part
             if (picture) {
                 ASSERT_TRUE(samePixels(drawWith(plain, plainPath), drawWith(fast, fastPath)))
                     << "camera at row " << row << ", column " << column;
-            } else {
-                usePath(plain, plainPath);
-                usePath(fast, fastPath);
-                plain.drawMap(false);
-                fast.drawMap(false);
             }
             ASSERT_EQ(plain.map, fast.map) << "camera at row " << row << ", column " << column;
         }
 }
 
-TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel1) { expectSameOverFrames(0); }
-TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel2) { expectSameOverFrames(1); }
-TEST(MapDrawing, FastPathMatchesThePlainOneOnLevel3) { expectSameOverFrames(2); }
+INSTANTIATE_TEST_SUITE_P(Levels, MapDrawingOverTheMap, ::testing::Values(0, 1, 2),
+                         [](const auto& test) { return "level" + std::to_string(test.param + 1); });
 
 // The busiest view of each level: the same picture from far fewer calls and pixels.
 TEST(MapDrawing, BusiestViewsGiveThePlainPictureCheaply) {
@@ -165,23 +135,43 @@ TEST(MapDrawing, BusiestViewsGiveThePlainPictureCheaply) {
         const sf::Image fastPicture = drawWith(*fast, fastPath);
         EXPECT_TRUE(samePixels(plainPicture, fastPicture)) << "level " << index + 1;
         EXPECT_EQ(plain->map, fast->map);
-        EXPECT_LT(fast->mapDrawing.drawCalls() * 10, plain->mapDrawing.drawCalls()) << "level " << index + 1;
+        EXPECT_LT(fast->mapDrawing.chosen().drawCalls() * 10, plain->mapDrawing.chosen().drawCalls())
+            << "level " << index + 1;
         EXPECT_LT(bench::worldFill(*fast) * 2, bench::worldFill(*plain)) << "level " << index + 1;
     }
 }
 
-TEST(MapDrawing, BatchingCutsDrawCalls) {
+// Runs of sprites that share a texture go in one call each, with the pixels of each drawn alone.
+TEST(SpriteBatch, ARunOfOneTextureIsOneCallWithThePixelsOfEachAlone) {
     test::TempDir dir;
-    Level level(level2Map, {100, 1100}, 1);
-    level.cameraX = 92 * 48 - 400;
-    level.cameraY = 93 * 48 - 540;
-    drawWith(level, Path{true, true, false});
-    EXPECT_GT(level.mapDrawing.batch.sprites, 0);
-    EXPECT_LT(level.mapDrawing.batch.drawCalls * 5, level.mapDrawing.batch.sprites);
+    Level level(level2Map, {100, 1100}, 1);  // for its sprites and their textures
+    std::vector<sf::Sprite> sprites;
+    const struct {
+        sf::Sprite* sprite;
+        int count;
+    } runs[] = {{&level.tileSprite, 12}, {&level.sawSprite, 4}, {&level.tileSprite, 6}};
+    for (const auto& run : runs)
+        for (int k = 0; k < run.count; ++k) {
+            run.sprite->setPosition(static_cast<float>(sprites.size() * 70 % 1800) + 0.25f,
+                                    static_cast<float>(sprites.size() / 25 * 90 + 100));
+            sprites.push_back(*run.sprite);
+        }
+    window.clear();
+    for (const sf::Sprite& sprite : sprites) window.draw(sprite);
+    const sf::Image alone = test::grabWindow();
+    window.clear();
+    SpriteBatch batch;
+    for (const sf::Sprite& sprite : sprites) batch.add(sprite, window);
+    batch.flush(window);
+    EXPECT_EQ(batch.drawCalls, 3);
+    EXPECT_EQ(batch.sprites, 22);
+    EXPECT_TRUE(samePixels(alone, test::grabWindow()));
 }
 
+// A missing file reads as no replay, which fails the test that asked for it.
 std::optional<Replay> committedReplay(const std::string& name) {
     std::ifstream in(std::string(QUENMOOR_SOURCE_DIR) + "/data/replays/" + name + ".txt");
+    if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
     return parseReplay(text.str());
@@ -207,9 +197,9 @@ public:
     ::testing::AssertionResult frame(Actions held, float frameTime, bool picture) {
         const sf::View away(sf::FloatRect(-1e6f, -1e6f, 1, 1));  // frames not looked at cost no pixels
         window.setView(picture ? window.getDefaultView() : away);
-        // Between pictures the plain copy still tests every cell, but sends its sprites in
-        // batches: how they are sent changes no cell, and one call per sprite is slow.
-        plain->mapDrawing.batched = !picture;
+        // Between pictures the plain copy draws with the layered painter: drawing changes nothing
+        // in the world, and one call per sprite is slow.
+        plain->mapDrawing.painter = picture ? plainPath : fastPath;
         driver.frameTime = frameTime;
         driver.frame(held);
         const sf::Image plainPicture = picture ? test::grabWindow() : sf::Image();
@@ -222,35 +212,46 @@ public:
     }
 };
 
-// Each committed route, at 60 fps (one world step a frame) and at 30 fps (two), played on both
-// paths: the working map and the player after every frame, the window after every 100th and the
-// last, where the door is reached, are the same.
-class MapDrawingReplay : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
+// Each committed route, at 60 fps (one world step a frame) and at 30 fps (two), played through
+// Level::update on both painters. It reaches the door with every key, alive, changing posture
+// only on the ground (a person crouches and stands up on the floor; a route that changes posture
+// in mid-air would lean on the lift that gives). The working map and the player after every
+// frame, the window after every 100th and the last, where the door is reached, are the same.
+class CommittedReplay : public ::testing::TestWithParam<std::tuple<int, const char*>> {};
 
-TEST_P(MapDrawingReplay, BothPathsPlayTheSameFrames) {
+TEST_P(CommittedReplay, ReachesTheDoorAlikeOnBothPainters) {
     const int index = std::get<0>(GetParam());
-    const std::optional<Replay> replay = committedReplay("level" + std::to_string(index + 1) + std::get<1>(GetParam()));
-    ASSERT_TRUE(replay);
+    const std::string name = "level" + std::to_string(index + 1) + std::get<1>(GetParam());
+    const std::optional<Replay> replay = committedReplay(name);
+    ASSERT_TRUE(replay) << "data/replays/" << name << ".txt is missing or does not read as a replay";
     test::TempDir dir;
     TwoPaths paths(index, replay->frameTime);
+    const Level& level = *paths.fast;
     int total = 0;
     for (const ScriptRun& run : replay->script) total += run.frames;
-    int frame = 0, compared = 0;
+    int frame = 0, compared = 0, midAirChanges = 0;
+    bool wasCrouching = level.player.crouching, wasOnFloor = standsOnFloor(level);
     for (const ScriptRun& run : replay->script)
         for (int k = 0; k < run.frames; ++k, ++frame) {
             const bool picture = frame % 100 == 0 || frame + 1 == total;
             compared += picture ? 1 : 0;
             ASSERT_TRUE(paths.frame(run.held, replay->frameTime, picture)) << "frame " << frame;
+            if (level.player.crouching != wasCrouching && !wasOnFloor) ++midAirChanges;
+            wasCrouching = level.player.crouching;
+            wasOnFloor = standsOnFloor(level);
         }
-    EXPECT_TRUE(paths.fast->completed);
+    EXPECT_TRUE(level.completed);
+    EXPECT_EQ(level.player.keys, 3);
+    EXPECT_FALSE(level.player.dead);
+    EXPECT_EQ(midAirChanges, 0);
     EXPECT_GT(compared * 100, frame) << compared << " pictures compared in " << frame << " frames";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, MapDrawingReplay,
+INSTANTIATE_TEST_SUITE_P(Levels, CommittedReplay,
                          ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values("", "-30fps")),
-                         [](const auto& info) {
-                             const std::string rate = std::get<1>(info.param);
-                             return "level" + std::to_string(std::get<0>(info.param) + 1) +
+                         [](const auto& test) {
+                             const std::string rate = std::get<1>(test.param);
+                             return "level" + std::to_string(std::get<0>(test.param) + 1) +
                                     (rate.empty() ? "_60fps" : "_30fps");
                          });
 
@@ -378,10 +379,11 @@ TEST(MapDrawing, EveryKindOfCellBesideWallsLooksTheSame) {
                 level->lightningClock = level->ceilingTrapClock = level->sawClock = static_cast<float>(frame * 3 % 14);
                 level->fireClock = static_cast<float>(frame % 9);
                 level->player.keys = frame % 4;
+                level->visitTraps();
             }
             ASSERT_TRUE(samePixels(drawWith(*plain, plainPath), drawWith(*fast, fastPath))) << "frame " << frame;
             ASSERT_EQ(plain->map, fast->map);
-            EXPECT_GT(fast->mapDrawing.layer.hiddenItems, 0);
+            EXPECT_GT(fast->mapDrawing.layered.layer.hiddenItems, 0);
         }
 }
 

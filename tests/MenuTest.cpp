@@ -34,25 +34,11 @@ sf::Vector2i centreOf(const sf::FloatRect& rect) {
     return {static_cast<int>(rect.left + rect.width / 2), static_cast<int>(rect.top + rect.height / 2)};
 }
 
-// Settings and window size are globals the menu reads and writes; every test gets them back.
-struct GlobalsGuard {
-    ControlSettings controls = controlSettings;
-    std::int32_t savedVolume = volume;
-    float width = window.width;
-    float height = window.height;
-    ~GlobalsGuard() {
-        controlSettings = controls;
-        volume = savedVolume;
-        window.width = width;
-        window.height = height;
-    }
-};
-
 int startWith(std::int32_t value) { return volume = value; }
 
 class MenuTest : public ::testing::Test {
 protected:
-    GlobalsGuard guard;
+    test::GlobalsRestorer guard;  // the menu reads and writes the settings and the window size
     test::ScriptedInput input;
     int startVolume = startWith(30);  // the menu is built from the loaded volume
     Menu menu;
@@ -344,35 +330,26 @@ TEST_F(MenuTest, ResetSettingsRestoresDefaultsButNotTheSoundVolume) {
 // held, and a hand moves the mouse a little between pressing and releasing it.
 class MenuPresses : public ::testing::Test {
 protected:
-    GlobalsGuard guard;
+    test::GlobalsRestorer guard;  // the menu reads and writes the settings and the window size
     test::TempDir dir;
     test::ScriptedInput in;
     Game game;
     Menu& menu = game.menu;
 
-    static sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2i at) {
-        sf::Event event;
-        event.type = type;
-        if (type == sf::Event::MouseMoved)
-            event.mouseMove = {at.x, at.y};
-        else
-            event.mouseButton = {sf::Mouse::Left, at.x, at.y};
-        return event;
-    }
     void down(sf::Vector2i at) {
         in.mouse = at;
         in.leftButton = true;
-        game.route(mouseEvent(sf::Event::MouseButtonPressed, at));
+        game.route(test::mouseEvent(sf::Event::MouseButtonPressed, at));
     }
     void moveTo(sf::Vector2i at) {
         in.mouse = at;
-        game.route(mouseEvent(sf::Event::MouseMoved, at));
+        game.route(test::mouseEvent(sf::Event::MouseMoved, at));
     }
     // Up, and a frame of the game passes.
     void up() {
         in.leftButton = false;
-        game.route(mouseEvent(sf::Event::MouseButtonReleased, in.mouse));
-        game.pass(16667.f);
+        game.route(test::mouseEvent(sf::Event::MouseButtonReleased, in.mouse));
+        game.pass(frameTime60);
     }
     // Down on the first point, through the others with the button held, and up.
     void press(const std::vector<sf::Vector2i>& path) {
@@ -395,10 +372,7 @@ TEST_F(MenuPresses, ThePressThatOpensTheOptionsPicksNoKeyBox) {
 
     in.keys.insert(sf::Keyboard::Escape);
     testing::internal::CaptureStdout();
-    sf::Event escape;
-    escape.type = sf::Event::KeyPressed;
-    escape.key = {sf::Keyboard::Escape, false, false, false, false};
-    game.route(escape);
+    game.route(test::keyPress(sf::Keyboard::Escape));
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "36");
     EXPECT_TRUE(sameControls(controlSettings, ControlSettings())) << "Escape bound nothing";
 }
@@ -465,7 +439,7 @@ bool isLitWood(sf::Color c) { return c.r > 200 && c.b * 2 < c.r; }
 TEST_F(MenuTest, MainScreenTintsOnlyTheHoveredPlate) {
     input.mouse = {960, 475};  // over Play
     const sf::Image image = drawn();
-    image.saveToFile("/tmp/menu-main.png");
+    test::keepShot(image, "menu-main");
     EXPECT_TRUE(isLitWood(image.getPixel(780, 475)));
     EXPECT_FALSE(isLitWood(image.getPixel(780, 655)));
     EXPECT_FALSE(isLitWood(image.getPixel(780, 835)));
@@ -475,7 +449,7 @@ TEST_F(MenuTest, OptionsScreenDrawsBarBoxesAndPlates) {
     menu.screen = MenuScreen::Options;
     input.mouse = {256, 1005};  // over Reset Settings
     const sf::Image image = drawn();
-    image.saveToFile("/tmp/menu-options.png");
+    test::keepShot(image, "menu-options");
     const int y = static_cast<int>(1080 / 3.857);
     const int x0 = static_cast<int>(menu.volumeArea.left);
     EXPECT_EQ(image.getPixel(x0 + 60, y), sf::Color::Red);     // the fill, 30 steps long
@@ -492,7 +466,7 @@ TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
     menu.screen = MenuScreen::Levels;
     setBestStars(2, 0, 0);  // level 1 has two stars, level 2 is open with none, level 3 is locked
     const sf::Image image = drawn();
-    image.saveToFile("/tmp/menu-levels.png");
+    test::keepShot(image, "menu-levels");
     const auto brightness = [&](unsigned x, unsigned y) {
         const sf::Color c = image.getPixel(x, y);
         return c.r + c.g + c.b;

@@ -15,32 +15,17 @@ const sf::Vector2i completionButton[3] = {{640, 756}, {960, 756}, {1280, 756}};
 const sf::Vector2i nowhere{5, 5};
 const sf::Vector2i mainMenuBackButton{960, 1005};  // the options and levels screens' "Main menu"
 
-sf::Event mousePress() {
-    sf::Event event;
-    event.type = sf::Event::MouseButtonPressed;
-    event.mouseButton = {sf::Mouse::Left, 0, 0};
-    return event;
-}
-
-sf::Event keyPress(sf::Keyboard::Key code) {
-    sf::Event event;
-    event.type = sf::Event::KeyPressed;
-    event.key = {code, false, false, false, false};
-    return event;
-}
+sf::Event mousePress() { return test::mouseEvent(sf::Event::MouseButtonPressed, {0, 0}); }
+using test::keyPress;
 
 class ScreenFlow : public ::testing::Test {
 protected:
+    test::GlobalsRestorer globals;
     test::TempDir dir;
     test::ScriptedInput in;
     Game game;
 
     void SetUp() override { ASSERT_EQ(window.width, 1920.f); }
-    void TearDown() override {
-        inLevel = false;
-        controlSettings = ControlSettings();
-        volume = 10;
-    }
 
     void click(sf::Vector2i at) {
         in.mouse = at;
@@ -124,9 +109,7 @@ TEST_F(ScreenFlow, LosingTheFocusPausesAPlayingLevel) {
         {"dead", [](Level& l) { l.player.dead = true; }, false},
         {"completed", [](Level& l) { l.completed = true; }, false},
     };
-    sf::Event lost, gained;
-    lost.type = sf::Event::LostFocus;
-    gained.type = sf::Event::GainedFocus;
+    const sf::Event lost = test::plainEvent(sf::Event::LostFocus), gained = test::plainEvent(sf::Event::GainedFocus);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         enterLevel(0);
@@ -190,6 +173,20 @@ TEST_F(ScreenFlow, CompletionButtonsOnEveryLevel) {
         EXPECT_EQ(finished.bestStars, 2);
     }
     EXPECT_EQ(test::readFile("Saves/Level0.dat"), test::int32Bytes(2));
+}
+
+// Escape on the completion screen sets the pause flag, but the completion overlay stays what is
+// shown: its buttons take the click, not the pause menu's hidden ones at the same places.
+TEST_F(ScreenFlow, AClickGoesToTheOverlayThatIsShown) {
+    enterLevel(0);
+    level().ui.storyDone = true;
+    level().completed = true;
+    pressEscape();
+    ASSERT_TRUE(level().ui.paused);
+    EXPECT_EQ(level().screenState(), ScreenState::Completed);
+    click(completionButton[0]);
+    EXPECT_FALSE(inLevel) << "To Main menu";
+    EXPECT_FALSE(game.levels[0].completed);
 }
 
 TEST_F(ScreenFlow, AMissOnTheCompletionScreenStillSaves) {
@@ -308,12 +305,12 @@ TEST_F(ScreenFlow, APassUpdatesOnlyTheActiveScreen) {
     Level& first = game.levels[0];
     first.ui.storyDone = true;
     first.ui.storyTime = 0;
-    game.pass(16667.f);
+    game.pass(frameTime60);
     EXPECT_EQ(first.diamondClock, 0.f) << "the menu is shown: no level moves";
 
     inLevel = true;
-    game.pass(16667.f);
-    EXPECT_FLOAT_EQ(first.diamondClock, static_cast<float>(16667.f / 400 * 0.003));
+    game.pass(frameTime60);
+    EXPECT_FLOAT_EQ(first.diamondClock, static_cast<float>(frameTime60 / 400 * 0.003));
     EXPECT_EQ(game.levels[1].diamondClock, 0.f);
     EXPECT_TRUE(window.isOpen());
 }

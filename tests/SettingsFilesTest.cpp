@@ -35,12 +35,9 @@ std::vector<int> loadedKeys() {
 // Each test starts from the built-in settings in a fresh folder and leaves the globals as it found them.
 class SettingsFiles : public ::testing::Test {
 protected:
+    test::GlobalsRestorer globals;
     test::TempDir dir;
     void SetUp() override {
-        controlSettings = ControlSettings();
-        volume = 10;
-    }
-    void TearDown() override {
         controlSettings = ControlSettings();
         volume = 10;
     }

@@ -13,16 +13,15 @@ Enemy::Enemy(int startRow, int startColumn, Level* owner)
     sprite.setScale(2, 2);
 }
 
-void Enemy::update(float t, bool presentNow) {
+void Enemy::update(float t) {
     if (!active) return;
     body.left += speed * t;
     turnAtMarkers();
     animClock += t * 0.005;
     if (animClock >= 4) animClock = 0;
-    if (presentNow) present();
 }
 
-void Enemy::present() {
+void Enemy::draw() {
     if (!active) return;
     const int f = static_cast<int>(animClock);
     if (speed > 0) sprite.setTextureRect(frame(cuts::enemy, f));

@@ -19,8 +19,8 @@ public:
 
     Enemy(int row, int column, Level* level);
 
-    // One frame: move, turn, animate and, when present, draw.
-    void update(float t, bool present = true);
+    // One world step: move, turn, animate.
+    void update(float t);
     void turnAtMarkers();
-    void present();  // draws the enemy where it stands
+    void draw();  // the enemy where it stands
 };

@@ -2,9 +2,10 @@
 #include "actors/Player.h"
 
 #include "level/Level.h"
+#include "level/TileLegend.h"
 #include "shell/Globals.h"
 
-void Player::update(float t, bool present) {
+void Player::update(float t) {
     if (shieldSound.getStatus() == sf::SoundSource::Paused) shieldSound.play();
     stepClock += t * 0.05;
     moveHorizontally(t);
@@ -13,7 +14,7 @@ void Player::update(float t, bool present) {
     fall(t);
     onGround = false;
     collide(1);
-    animate(t, present);
+    animate(t);
     velocityX = 0;
 }
 
@@ -72,8 +73,9 @@ void Player::touchCell(int axis, int r, int c) {
             }
             break;
         case Cell::FireTrap: {
+            const CellAnimation& fire = *findAnimation(Cell::FireTrap);
             const int flame = static_cast<int>(lv.fireClock);
-            if (flame == 4 || flame == 5) hurt();
+            if (flame >= fire.deadlyFrom && flame < fire.deadlyUntil) hurt();
             break;
         }
         case Cell::DeadlyGround:
@@ -154,10 +156,9 @@ bool Player::hasHeadroom() const {
 
 bool Player::canStand() const {
     const float bottom = body.top + body.height;
-    const float h = static_cast<float>(48 * pixelScale);
-    const float w = static_cast<float>(33.6 * pixelScale);
-    for (int r = static_cast<int>((bottom - h) / tileSize); static_cast<float>(r) < bottom / tileSize; ++r)
-        for (int c = static_cast<int>(body.left / tileSize); static_cast<float>(c) < (body.left + w) / tileSize; ++c)
+    for (int r = static_cast<int>((bottom - standingHeight) / tileSize); static_cast<float>(r) < bottom / tileSize; ++r)
+        for (int c = static_cast<int>(body.left / tileSize); static_cast<float>(c) < (body.left + bodyWidth) / tileSize;
+             ++c)
             if (isSolid(cellAt(level->map, level->mapWidth, r, c))) return false;
     return true;
 }

@@ -48,11 +48,10 @@ public:
 
     explicit Player(Level* level);
 
-    // One frame: move, collide, pose, draw. present false runs a frame's logic without drawing
-    // (the level splits a long frame into several such steps and draws only the last).
-    void update(float t, bool present = true);
-    // Draws the posture of the last update where it stands, with the shield while it lasts.
-    void present();
+    // One world step: move, collide, pose (the level splits a long frame into several).
+    void update(float t);
+    // The posture of the last update where it stands, with the shield if it was up in that update.
+    void draw();
     void collide(int axis);
     bool hasHeadroom() const;
     bool canStand() const;
@@ -72,10 +71,11 @@ private:
     void hurt();
     void openDoor();
     void blockAt(int axis, int r, int c);
-    void animate(float t, bool present);
+    void animate(float t);
     sf::Sprite Player::*choosePosture();
     int wrapAnimation(int cycle);
     void playStep(float interval);
 
     sf::Sprite Player::*posture = &Player::idleSprite;  // the one the last update showed
+    bool shieldShown = false;                           // the shield was up as the last update posed
 };

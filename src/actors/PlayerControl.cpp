@@ -67,15 +67,15 @@ void Player::readInput() {
     }
     if (actionPressed(Action::Crouch)) {
         crouching = true;
-        body.height = static_cast<float>(31.2 * pixelScale);
+        body.height = crouchingHeight;
     } else if (canStand()) {
-        body = sf::FloatRect(body.left, body.top + body.height - 48 * pixelScale, body.width, 48 * pixelScale);
+        body = sf::FloatRect(body.left, body.top + body.height - standingHeight, body.width, standingHeight);
         crouching = false;
     }
 }
 
-// Steps 9 to 14 of a frame: the jump's start, the animation clock, the posture and the shield.
-void Player::animate(float t, bool present) {
+// The end of a world step: the jump's start, the animation clock, the posture and the shield.
+void Player::animate(float t) {
     if (jumpStarted) {
         playStep(40);
         animClock = 0;
@@ -89,11 +89,10 @@ void Player::animate(float t, bool present) {
     if (velocityX > still) facingRight = true;
     if (velocityX < -still) facingRight = false;
     posture = choosePosture();
-    if (present) window.draw(this->*posture);
-    if (shieldTime > 0) {
+    shieldShown = shieldTime > 0;
+    if (shieldShown) {
         shieldTime -= t * 400 / 1000000;
         shieldSprite.setPosition(at);
-        if (present) window.draw(shieldSprite);
     } else {
         shieldSound.stop();
     }
@@ -129,9 +128,9 @@ sf::Sprite Player::*Player::choosePosture() {
     return &Player::runSprite;
 }
 
-void Player::present() {
+void Player::draw() {
     window.draw(this->*posture);
-    if (shieldTime > 0) window.draw(shieldSprite);
+    if (shieldShown) window.draw(shieldSprite);
 }
 
 int Player::wrapAnimation(int cycle) {

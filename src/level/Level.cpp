@@ -1,5 +1,6 @@
 #include "level/Level.h"
 
+#include "level/TileLegend.h"
 #include "level/drawing/TileCoverage.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
@@ -7,12 +8,12 @@
 #include <SFML/Window/VideoMode.hpp>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 sf::FloatRect startRectFor(sf::Vector2f start) {
-    return sf::FloatRect(pixelScale * start.x, pixelScale * start.y, static_cast<float>(pixelScale * 33.6),
-                         static_cast<float>(pixelScale * 48.0));
+    return sf::FloatRect(pixelScale * start.x, pixelScale * start.y, bodyWidth, standingHeight);
 }
 
 // One world step is at most a 50 fps frame: a 60 fps frame (41.7 ticks) runs exactly as one step,
@@ -44,7 +45,7 @@ Level::Level(TileMap levelMap, sf::Vector2f start, int index)
     cameraY = player.body.top - static_cast<float>(desktop.height / 2) - 150;
     levelIndex = index;
     map = levelMap;
-    pristineMap = levelMap;
+    pristineMap = std::move(levelMap);
     mapRows = static_cast<int>(map.size());
     mapWidth = mapRows > 1 ? static_cast<int>(map[1].size()) : 0;
     setUpDrawing();
@@ -105,34 +106,51 @@ void Level::scanMap() {
 void Level::update(float dt) {
     // The theme is not looped: it is started again whenever it has ended.
     if (themeSound.getStatus() == sf::SoundSource::Stopped) themeSound.play();
-    if (!player.dead && !completed) {
-        playingFrame(dt);
-    } else if (player.dead) {
-        draw();
-        ui.drawDeath(player);
-    } else {
-        draw();
-        ui.drawCompletion(stars);
+    // A frame that ends in a death or at the door still shows the world it ran in.
+    drawScreen(advance(dt));
+}
+
+ScreenState Level::screenState() const {
+    if (player.dead) return ScreenState::Dead;
+    if (completed) return ScreenState::Completed;
+    if (ui.paused) return ScreenState::Paused;
+    return ui.storyDone ? ScreenState::Running : ScreenState::Story;
+}
+
+ScreenState Level::advance(float dt) {
+    const ScreenState state = screenState();
+    if (state == ScreenState::Dead || state == ScreenState::Completed) return state;
+    followPlayer();
+    const float t = dt / microsecondsPerTick;
+    if (state == ScreenState::Running) step(t);
+    if (state == ScreenState::Paused) player.shieldSound.pause();
+    ui.update(t);
+    return state;
+}
+
+void Level::drawScreen(ScreenState state) {
+    switch (state) {
+        case ScreenState::Story:
+        case ScreenState::Paused:
+            window.draw(backgroundSprite);
+            ui.drawHud(player);
+            break;
+        case ScreenState::Running:
+            drawWorld();
+            ui.drawHud(player);
+            break;
+        case ScreenState::Dead:
+            drawMap();
+            ui.drawDeath(player);
+            break;
+        case ScreenState::Completed:
+            drawMap();
+            ui.drawCompletion(stars);
+            break;
     }
 }
 
-void Level::playingFrame(float dt) {
-    const bool running = !ui.paused && ui.storyDone;
-    // In a running frame the map is drawn next, with nothing in between, and the map drawing can
-    // leave out the background where solid tiles cover it.
-    if (running && mapDrawing.batched && mapDrawing.hidesCovered)
-        mapDrawing.backgroundPending = true;
-    else
-        window.draw(backgroundSprite);
-    followPlayer();
-    const float t = dt / 400;
-    if (running)
-        runningFrame(t, true);
-    else if (ui.paused)
-        player.shieldSound.pause();
-    ui.update(t);
-    ui.drawHud(player);
-}
+void Level::draw() { drawScreen(screenState()); }
 
 // The camera uses the body from before this frame's move, so it trails the player by one frame.
 void Level::followPlayer() {
@@ -141,40 +159,27 @@ void Level::followPlayer() {
                                  static_cast<double>(window.height) / 7.2);
 }
 
-void Level::runningFrame(float t, bool present) {
+void Level::step(float t) {
     const WorldSteps steps = splitFrame(t);
-    for (int i = 0; i < steps.count; ++i) {
-        // Once the player dies or finishes mid-frame the world stands; the frame only shows it.
-        if (player.dead || completed) {
-            if (present) presentWorld();
-            return;
-        }
-        worldStep(steps.size, present && i + 1 == steps.count);
-    }
+    // Once the player dies or finishes mid-frame the world stands.
+    for (int i = 0; i < steps.count && !player.dead && !completed; ++i) worldStep(steps.size);
 }
 
 void Level::simulateFrame(float dt) {
     if (player.dead || completed) return;
     followPlayer();
-    runningFrame(dt / 400, false);
+    step(dt / microsecondsPerTick);
 }
 
-void Level::worldStep(float t, bool present) {
+void Level::worldStep(float t) {
     player.readInput();
     advanceClocks(t);
-    drawMap(present);
-    player.update(t, present);
+    visitTraps();
+    player.update(t);
     for (Enemy& enemy : enemies) {
-        enemy.update(t, present);
+        enemy.update(t);
         touchEnemy(enemy);
     }
-}
-
-// Draws the map, the player and the enemies as the last step left them, moving nothing.
-void Level::presentWorld() {
-    drawMap(true);
-    player.present();
-    for (Enemy& enemy : enemies) enemy.present();
 }
 
 void Level::touchEnemy(const Enemy& enemy) {
@@ -186,13 +191,10 @@ void Level::touchEnemy(const Enemy& enemy) {
 
 void Level::advanceClocks(float t) {
     const double ticks = t;
-    diamondClock = static_cast<float>(diamondClock + ticks * 0.003);
-    obeliskClock = static_cast<float>(obeliskClock + ticks * 0.003);
-    keyClock = static_cast<float>(keyClock + ticks * 0.005);
-    fireClock = static_cast<float>(fireClock + ticks * 0.002);
-    ceilingTrapClock = static_cast<float>(ceilingTrapClock + ticks * 0.0025);
-    lightningClock = static_cast<float>(lightningClock + ticks * 0.002);
-    sawClock = static_cast<float>(sawClock + ticks * 0.003);
+    for (const CellAnimation& animation : cellAnimations) {
+        float& clock = clockOf(animation.cell);
+        clock = static_cast<float>(clock + ticks * animation.framesPerTick);
+    }
 }
 
 void Level::reset() { player.reset(); }

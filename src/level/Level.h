@@ -7,7 +7,12 @@
 
 #include <vector>
 
+struct CellAnimation;
 struct TileRect;
+
+// What a level's screen is showing, and so where a click on it goes. The first that applies, in
+// this order: Dead, Completed, Paused, Story, Running.
+enum class ScreenState { Story, Running, Paused, Dead, Completed };
 
 // One playable level: the scene, its player, its enemies and its interface, built once at start.
 class Level : public Scene {
@@ -20,9 +25,13 @@ public:
 
     Level(TileMap map, sf::Vector2f start, int index);
 
+    // One frame: the music, what the screen's state runs (advance), then that state's picture.
     void update(float dt) override;
     void reset() override;
+    // The picture of the current state; draws only, changes nothing in the world.
     void draw() override;
+
+    ScreenState screenState() const;
 
     bool isDead() const;
     void respawn();
@@ -30,28 +39,36 @@ public:
     void stopTheme();
     void applyVolume();
 
-    // A running frame's world part without drawing: camera, input, clocks, traps, player, enemies.
-    // It runs the same steps as update, so a search can try inputs quickly.
+    // The world part of a running frame, in world steps of at most 50 ticks: each reads the input,
+    // advances the clocks, runs the traps in view, moves the player and the enemies. Draws nothing.
+    void step(float t);
+    // The camera, then step: the running frame's world part, so a search can try inputs quickly.
     void simulateFrame(float dt);
+    // Visits the cells in view in two passes: the traps write their hazard cells, clocks wrap.
+    void visitTraps();
 
-    // Visits the cells in view in two passes, running the trap cycles; draws them when present.
-    void drawMap(bool present);
+    // The background, the map, the player and the enemies, as a running frame shows them.
+    void drawWorld();
+    // The map alone, as the death and completion screens show it.
+    void drawMap();
 
 private:
+    // A frame's logic without its picture; returns the state the frame ran in.
+    ScreenState advance(float dt);
+    // The picture of a frame that ran in this state.
+    void drawScreen(ScreenState state);
     void setUpDrawing();
     void scanMap();
-    void playingFrame(float dt);
     void followPlayer();
-    void runningFrame(float t, bool present);
-    void worldStep(float t, bool present);
-    void presentWorld();
+    void worldStep(float t);
     void touchEnemy(const Enemy& enemy);
     void advanceClocks(float t);
-    void firstPassCell(int r, int c, sf::Vector2f at, bool present);
-    void secondPassCell(int r, int c, sf::Vector2f at, bool present);
-    void runLightning(int r, int c);
-    void runCeilingTrap(int r, int c);
-    void drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present);
-    void drawTile(const TileRect& tile, sf::Vector2f at, int r, int c);
-    void drawText(sf::Text& text);
+    void runCell(const CellAnimation& animation, int r, int c);
+    void runLightning(const CellAnimation& lightning, int r, int c, int f);
+    void runCeilingTrap(const CellAnimation& crusher, int r, int c, int f);
+    void paintMap(const sf::Sprite* background);
+    void paintFirstPass(MapPainter& painter, int r, int c, sf::Vector2f at);
+    void paintSecondPass(MapPainter& painter, int r, int c, sf::Vector2f at);
+    void paintSprite(MapPainter& painter, sf::Sprite& sprite, sf::Vector2f at);
+    void paintTile(MapPainter& painter, const TileRect& tile, sf::Vector2f at, int r, int c);
 };

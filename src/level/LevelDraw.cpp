@@ -1,16 +1,16 @@
-// Drawing the map around the camera, and the trap cycles that run while it is drawn.
+// The cells around the camera: the trap cycles a world step runs on them, and their drawing.
 #include "level/Level.h"
 
 #include "level/TileLegend.h"
+#include "level/ViewSpan.h"
 #include "level/drawing/TileCoverage.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
-
-constexpr float cullMargin = 600;
 
 // Sets a clock back to 0 (not modulo) once it reaches its cycle; returns the frame to show.
 int wrapClock(float& clock, float cycle) {
@@ -21,6 +21,9 @@ int wrapClock(float& clock, float cycle) {
 constexpr const TrapFootprint& lightningFootprint = *findFootprint(Cell::LightningTrap);
 constexpr const TrapFootprint& ceilingFootprint = *findFootprint(Cell::CeilingTrap);
 constexpr const TrapFootprint& sawFootprint = *findFootprint(Cell::Saw);
+// The frame in which each row of the crusher's block clears, its top row first.
+constexpr int crusherRowClears[] = {9, 7, 5};
+static_assert(std::size(crusherRowClears) == ceilingFootprint.depth);
 
 // Writes the cell over the footprint of the trap at (r, c); writes outside the map are skipped.
 void fillFootprint(TileMap& map, int mapWidth, const TrapFootprint& footprint, int r, int c, char cell) {
@@ -33,210 +36,191 @@ void fillFootprintRow(TileMap& map, int mapWidth, const TrapFootprint& footprint
         setCell(map, mapWidth, r + footprint.top + row, c + dc, cell);
 }
 
-// Cells whose screen position lies within the margin around the window, as a half-open index
-// range. The test is monotonic in the index, so the range holds exactly the cells that pass it.
-struct Span {
-    int first;
-    int last;
-};
-
-bool inView(int index, float camera, float extent) {
-    const float screen = static_cast<float>(index * tileSize) - camera;
-    return !(screen < -cullMargin) && !(screen > extent + cullMargin);
+// The frame of an animated kind as wrapClock would give it, leaving the clock as it is: the
+// drawing changes nothing.
+int shownFrame(const Scene& scene, char cell) {
+    const float clock = scene.clockOf(cell);
+    return clock >= static_cast<float>(findAnimation(cell)->cycle) ? 0 : static_cast<int>(clock);
 }
 
-Span visibleSpan(float camera, float extent, int count) {
-    int first = static_cast<int>((camera - cullMargin) / tileSize);
-    first = first < 0 ? 0 : (first > count ? count : first);
-    while (first > 0 && inView(first - 1, camera, extent)) --first;
-    while (first < count && !inView(first, camera, extent)) ++first;
-    int last = first;
-    while (last < count && inView(last, camera, extent)) ++last;
-    return Span{first, last};
+// How the cells to visit are given: the spans in view, which hold exactly the cells that pass the
+// view test, or the whole map, each cell tested.
+enum class Cells { InViewSpans, EveryCellTested };
+
+// Calls visit(pass, r, c, at) for each cell in view, in two passes, row by row; at is the cell's
+// top-left corner on the window.
+template <class Visit>
+int visitInView(float cameraX, float cameraY, Span rows, Span columns, Cells given, Visit visit) {
+    const bool test = given == Cells::EveryCellTested;
+    int visited = 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (int r = rows.first; r < rows.last; ++r)
+            for (int c = columns.first; c < columns.last; ++c) {
+                if (test && (!inView(r, cameraY, window.height) || !inView(c, cameraX, window.width))) continue;
+                ++visited;
+                visit(pass, r, c,
+                      sf::Vector2f(static_cast<float>(c * tileSize) - cameraX,
+                                   static_cast<float>(r * tileSize) - cameraY));
+            }
+    return visited;
 }
 
 }  // namespace
 
-void Level::draw() { drawMap(true); }
-
-void Level::drawMap(bool present) {
-    mapDrawing.cellsVisited = 0;
-    mapDrawing.textsDrawn = 0;
-    mapDrawing.spritesDrawn = 0;
-    mapDrawing.fill = 0;
-    mapDrawing.batch.resetCounters();
-    const bool layered = present && mapDrawing.batched && mapDrawing.hidesCovered;
-    if (layered) mapDrawing.layer.begin(cameraX, cameraY, window.getSize());
-    // The frame's background belongs to the visit that draws: a split frame's earlier steps only
-    // run the traps, and must leave it for the last one.
-    if (present && mapDrawing.backgroundPending) {
-        if (layered)
-            mapDrawing.layer.addBackground(backgroundSprite, backgroundIsOpaque());
-        else
-            window.draw(backgroundSprite);
-        mapDrawing.backgroundPending = false;
-    }
-    // Every cell may be visited (the old path) or only the span in view: the same cells pass.
-    const Span rows = mapDrawing.byRange ? visibleSpan(cameraY, window.height, mapRows) : Span{0, mapRows};
-    const Span columns = mapDrawing.byRange ? visibleSpan(cameraX, window.width, mapWidth) : Span{0, mapWidth};
-    for (int pass = 0; pass < 2; ++pass)
-        for (int r = rows.first; r < rows.last; ++r)
-            for (int c = columns.first; c < columns.last; ++c) {
-                if (!inView(r, cameraY, window.height) || !inView(c, cameraX, window.width)) continue;
-                ++mapDrawing.cellsVisited;
-                const sf::Vector2f at(static_cast<float>(c * tileSize) - cameraX,
-                                      static_cast<float>(r * tileSize) - cameraY);
-                if (pass == 0)
-                    firstPassCell(r, c, at, present);
-                else
-                    secondPassCell(r, c, at, present);
-            }
-    if (layered) mapDrawing.layer.finish(window, mapDrawing.batch);
-    mapDrawing.batch.flush(window);
-    if (mapDrawing.batched) mapDrawing.fill = mapDrawing.batch.fill;
+void Level::visitTraps() {
+    const Span rows = visibleSpan(cameraY, window.height, mapRows);
+    const Span columns = visibleSpan(cameraX, window.width, mapWidth);
+    visitInView(cameraX, cameraY, rows, columns, Cells::InViewSpans, [this](int pass, int r, int c, sf::Vector2f) {
+        const char cell = cellAt(map, mapWidth, r, c);
+        const CellAnimation* animation = findAnimation(cell);
+        if (animation && animation->pass == pass) runCell(*animation, r, c);
+    });
 }
 
-void Level::drawSprite(sf::Sprite& sprite, sf::Vector2f at, bool present) {
-    if (!present) return;
-    sprite.setPosition(at);
-    ++mapDrawing.spritesDrawn;
-    if (!mapDrawing.batched) {
-        window.draw(sprite);
-        mapDrawing.fill += windowArea(sprite.getGlobalBounds(), window.getSize());
-    } else if (mapDrawing.hidesCovered) {
-        mapDrawing.layer.addSprite(sprite);
-    } else {
-        mapDrawing.batch.add(sprite, window);
-    }
-}
-
-// A solid or decoration tile at cell (r, c): the layer may draw only its blocks that stay visible.
-void Level::drawTile(const TileRect& tile, sf::Vector2f at, int r, int c) {
-    tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
-    if (!mapDrawing.batched || !mapDrawing.hidesCovered) {
-        drawSprite(tileSprite, at, true);
-        return;
-    }
-    tileSprite.setPosition(at);
-    ++mapDrawing.spritesDrawn;
-    mapDrawing.layer.addTile(tileSprite, tileSetCoverage().tile(static_cast<int>(&tile - tileRects)), r, c);
-}
-
-void Level::drawText(sf::Text& text) {
-    ++mapDrawing.textsDrawn;
-    if (mapDrawing.batched && mapDrawing.hidesCovered) {
-        mapDrawing.layer.addText(text, text.getPosition());
-        return;
-    }
-    mapDrawing.batch.flush(window);  // the text keeps its place in the painter's order
-    window.draw(text);
-}
-
-void Level::firstPassCell(int r, int c, sf::Vector2f at, bool present) {
-    const char cell = cellAt(map, mapWidth, r, c);
-    if (const TileRect* tile = findTileRect(cell)) {
-        // static cells only draw: a step that draws nothing skips them
-        if (present) drawTile(*tile, at, r, c);
-        return;
-    }
-    int f = 0;
-    switch (cell) {
-        case Cell::DeadlyGround: {
-            const TileRect& tile = deadlyGroundRect;
-            tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
-            drawSprite(tileSprite, sf::Vector2f(at.x, at.y + 5 * pixelScale), present);
-            break;
-        }
-        case Cell::Obelisk:
-            f = wrapClock(obeliskClock, 13);
-            obeliskSprite.setTextureRect(frame(cuts::obelisk, f));
-            drawSprite(obeliskSprite, sf::Vector2f(at.x, static_cast<float>(r * tileSize - 130) - cameraY), present);
-            break;
+// A kind's clock wraps when one of its cells is visited; the traps write their hazard cells.
+void Level::runCell(const CellAnimation& animation, int r, int c) {
+    const int f = wrapClock(clockOf(animation.cell), static_cast<float>(animation.cycle));
+    switch (animation.cell) {
         case Cell::LightningTrap:
-            runLightning(r, c);
-            f = static_cast<int>(lightningClock);
-            lightningTrapSprite.setTextureRect(frame(cuts::lightningTrap, f));
-            drawSprite(lightningTrapSprite, at, present);
-            break;
-        case Cell::FireTrap:
-            f = wrapClock(fireClock, 9);
-            fireTrapSprite.setTextureRect(frame(cuts::fireTrap, f));
-            drawSprite(fireTrapSprite, sf::Vector2f(at.x, at.y - 85), present);
-            break;
-        case Cell::Door:
-            if (mapDrawing.doorCounts != sf::Vector2i(player.keys, requiredKeys)) {  // rebuilt only on a change
-                mapDrawing.doorCounts = sf::Vector2i(player.keys, requiredKeys);
-                doorText.setString(std::to_string(player.keys) + " / " + std::to_string(requiredKeys) + " keys found.");
-            }
-            drawSprite(doorSprite, sf::Vector2f(at.x, at.y - 80), present);
-            doorText.setPosition(at.x, at.y - 100);
-            if (present) drawText(doorText);
-            break;
-        case Cell::Diamond:
-            f = wrapClock(diamondClock, 5);
-            mapDiamondSprite.setTextureRect(frame(cuts::diamond, f));
-            drawSprite(mapDiamondSprite, at, present);
-            break;
-        case Cell::Key:
-            f = wrapClock(keyClock, 12);
-            mapKeySprite.setTextureRect(frame(cuts::key, f));
-            drawSprite(mapKeySprite, at, present);
-            break;
-        default:  // empty, hazard, enemy cells and the second pass's characters
-            break;
-    }
-}
-
-void Level::secondPassCell(int r, int c, sf::Vector2f at, bool present) {
-    int f = 0;
-    switch (cellAt(map, mapWidth, r, c)) {
-        case Cell::ExtraLife:
-            mapLifeSprite.setTextureRect(rectOf(cuts::life));
-            drawSprite(mapLifeSprite, at, present);
+            runLightning(animation, r, c, f);
             break;
         case Cell::CeilingTrap:
-            runCeilingTrap(r, c);
-            f = static_cast<int>(ceilingTrapClock);
-            ceilingTrapSprite.setTextureRect(frame(cuts::ceilingTrap, f));
-            drawSprite(ceilingTrapSprite, at, present);
+            runCeilingTrap(animation, r, c, f);
             break;
         case Cell::Saw:
-            // The cell under a saw is deadly in every frame the saw is drawn.
+            // The cell under a saw is deadly in every frame the saw is in view.
             fillFootprint(map, mapWidth, sawFootprint, r, c, Cell::Hazard);
-            f = wrapClock(sawClock, 16);
-            sawSprite.setTextureRect(frame(cuts::saw, f));
-            drawSprite(sawSprite, at, present);
-            break;
-        case Cell::Shield:
-            drawSprite(mapShieldSprite, at, present);
-            break;
-        case Cell::SpeedBoost:
-            drawSprite(mapSpeedBoostSprite, at, present);
-            break;
-        case Cell::JumpBoost:
-            drawSprite(mapJumpBoostSprite, at, present);
             break;
         default:
             break;
     }
 }
 
-// The bolt makes the five cells below deadly from frame 3 and clears them at frame 10.
-void Level::runLightning(int r, int c) {
-    const int f = wrapClock(lightningClock, 12);
-    if (f != 3 && f != 10) return;
-    fillFootprint(map, mapWidth, lightningFootprint, r, c, f == 3 ? Cell::Hazard : Cell::Empty);
+void Level::drawWorld() {
+    paintMap(&backgroundSprite);
+    player.draw();
+    for (Enemy& enemy : enemies) enemy.draw();
 }
 
-// The crusher fills a block two wide and three deep at frame 1, then clears it from the bottom.
-void Level::runCeilingTrap(int r, int c) {
-    const int f = wrapClock(ceilingTrapClock, 14);
-    if (f == 1) {
+void Level::drawMap() { paintMap(nullptr); }
+
+void Level::paintMap(const sf::Sprite* background) {
+    MapPainter& painter = mapDrawing.chosen();
+    painter.begin(window, sf::Vector2f(cameraX, cameraY), background, backgroundIsOpaque());
+    // The plain painter is offered every cell, the layered one only the span in view: the same cells pass.
+    const bool everyCell = painter.visitsEveryCell();
+    const Span rows = everyCell ? Span{0, mapRows} : visibleSpan(cameraY, window.height, mapRows);
+    const Span columns = everyCell ? Span{0, mapWidth} : visibleSpan(cameraX, window.width, mapWidth);
+    const Cells given = everyCell ? Cells::EveryCellTested : Cells::InViewSpans;
+    mapDrawing.cellsVisited =
+        visitInView(cameraX, cameraY, rows, columns, given, [&](int pass, int r, int c, sf::Vector2f at) {
+            if (pass == 0)
+                paintFirstPass(painter, r, c, at);
+            else
+                paintSecondPass(painter, r, c, at);
+        });
+    painter.finish();
+}
+
+void Level::paintSprite(MapPainter& painter, sf::Sprite& sprite, sf::Vector2f at) {
+    sprite.setPosition(at);
+    painter.addSprite(sprite);
+}
+
+// A solid or decoration tile at cell (r, c): the layered painter may draw only its blocks that stay visible.
+void Level::paintTile(MapPainter& painter, const TileRect& tile, sf::Vector2f at, int r, int c) {
+    tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
+    tileSprite.setPosition(at);
+    painter.addTile(tileSprite, tileSetCoverage().tile(static_cast<int>(&tile - tileRects)), r, c);
+}
+
+void Level::paintFirstPass(MapPainter& painter, int r, int c, sf::Vector2f at) {
+    const char cell = cellAt(map, mapWidth, r, c);
+    if (const TileRect* tile = findTileRect(cell)) {
+        paintTile(painter, *tile, at, r, c);
+        return;
+    }
+    switch (cell) {
+        case Cell::DeadlyGround: {
+            const TileRect& tile = deadlyGroundRect;
+            tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
+            paintSprite(painter, tileSprite, sf::Vector2f(at.x, at.y + 5 * pixelScale));
+            break;
+        }
+        case Cell::Obelisk:
+            obeliskSprite.setTextureRect(frame(cuts::obelisk, shownFrame(*this, Cell::Obelisk)));
+            paintSprite(painter, obeliskSprite, sf::Vector2f(at.x, static_cast<float>(r * tileSize - 130) - cameraY));
+            break;
+        case Cell::LightningTrap:
+            lightningTrapSprite.setTextureRect(frame(cuts::lightningTrap, shownFrame(*this, Cell::LightningTrap)));
+            paintSprite(painter, lightningTrapSprite, at);
+            break;
+        case Cell::FireTrap:
+            fireTrapSprite.setTextureRect(frame(cuts::fireTrap, shownFrame(*this, Cell::FireTrap)));
+            paintSprite(painter, fireTrapSprite, sf::Vector2f(at.x, at.y - 85));
+            break;
+        case Cell::Door:
+            if (mapDrawing.doorCounts != sf::Vector2i(player.keys, requiredKeys)) {  // rebuilt only on a change
+                mapDrawing.doorCounts = sf::Vector2i(player.keys, requiredKeys);
+                doorText.setString(std::to_string(player.keys) + " / " + std::to_string(requiredKeys) + " keys found.");
+            }
+            paintSprite(painter, doorSprite, sf::Vector2f(at.x, at.y - 80));
+            doorText.setPosition(at.x, at.y - 100);
+            painter.addText(doorText);
+            break;
+        case Cell::Diamond:
+            mapDiamondSprite.setTextureRect(frame(cuts::diamond, shownFrame(*this, Cell::Diamond)));
+            paintSprite(painter, mapDiamondSprite, at);
+            break;
+        case Cell::Key:
+            mapKeySprite.setTextureRect(frame(cuts::key, shownFrame(*this, Cell::Key)));
+            paintSprite(painter, mapKeySprite, at);
+            break;
+        default:  // empty, hazard, enemy cells and the second pass's characters
+            break;
+    }
+}
+
+void Level::paintSecondPass(MapPainter& painter, int r, int c, sf::Vector2f at) {
+    switch (cellAt(map, mapWidth, r, c)) {
+        case Cell::ExtraLife:
+            mapLifeSprite.setTextureRect(rectOf(cuts::life));
+            paintSprite(painter, mapLifeSprite, at);
+            break;
+        case Cell::CeilingTrap:
+            ceilingTrapSprite.setTextureRect(frame(cuts::ceilingTrap, shownFrame(*this, Cell::CeilingTrap)));
+            paintSprite(painter, ceilingTrapSprite, at);
+            break;
+        case Cell::Saw:
+            sawSprite.setTextureRect(frame(cuts::saw, shownFrame(*this, Cell::Saw)));
+            paintSprite(painter, sawSprite, at);
+            break;
+        case Cell::Shield:
+            paintSprite(painter, mapShieldSprite, at);
+            break;
+        case Cell::SpeedBoost:
+            paintSprite(painter, mapSpeedBoostSprite, at);
+            break;
+        case Cell::JumpBoost:
+            paintSprite(painter, mapJumpBoostSprite, at);
+            break;
+        default:
+            break;
+    }
+}
+
+// The bolt makes the five cells below deadly as it strikes and clears them when it has passed.
+void Level::runLightning(const CellAnimation& lightning, int r, int c, int f) {
+    if (f != lightning.deadlyFrom && f != lightning.deadlyUntil) return;
+    fillFootprint(map, mapWidth, lightningFootprint, r, c, f == lightning.deadlyFrom ? Cell::Hazard : Cell::Empty);
+}
+
+// The crusher fills its block as it falls, then clears it from the bottom, one row at a time.
+void Level::runCeilingTrap(const CellAnimation& crusher, int r, int c, int f) {
+    if (f == crusher.deadlyFrom) {
         fillFootprint(map, mapWidth, ceilingFootprint, r, c, Cell::Hazard);
         return;
     }
-    // The block's rows from its top: the bottom one clears at frame 5, the top one at frame 9.
-    const int clearedRow = f == 5 ? 2 : f == 7 ? 1 : f == 9 ? 0 : -1;
-    if (clearedRow < 0) return;
-    fillFootprintRow(map, mapWidth, ceilingFootprint, r, c, clearedRow, Cell::Empty);
+    for (int row = 0; row < ceilingFootprint.depth; ++row)
+        if (f == crusherRowClears[row]) fillFootprintRow(map, mapWidth, ceilingFootprint, r, c, row, Cell::Empty);
 }

@@ -1,5 +1,6 @@
 #include "level/Scene.h"
 
+#include "level/TileLegend.h"
 #include "shell/Globals.h"
 #include "shell/SaveFile.h"
 
@@ -18,9 +19,33 @@ void coverDesktop(sf::Sprite& sprite) {
     sprite.setPosition(0, 0);
 }
 
+struct CellClock {
+    char cell;
+    float Scene::*clock;
+};
+constexpr CellClock cellClocks[] = {
+    {Cell::Diamond, &Scene::diamondClock},
+    {Cell::Obelisk, &Scene::obeliskClock},
+    {Cell::Key, &Scene::keyClock},
+    {Cell::FireTrap, &Scene::fireClock},
+    {Cell::CeilingTrap, &Scene::ceilingTrapClock},
+    {Cell::LightningTrap, &Scene::lightningClock},
+    {Cell::Saw, &Scene::sawClock},
+};
+
+float Scene::*clockMember(char cell) {
+    for (const CellClock& entry : cellClocks)
+        if (entry.cell == cell) return entry.clock;
+    return nullptr;
+}
+
 }  // namespace
 
-Scene::Scene(sf::FloatRect startRect) : startRect(startRect) {
+float& Scene::clockOf(char cell) { return this->*clockMember(cell); }
+
+float Scene::clockOf(char cell) const { return this->*clockMember(cell); }
+
+Scene::Scene(sf::FloatRect start) : startRect(start) {
     backgroundSprite.setTexture(assets.textures[Tex::Background]);
     coverDesktop(backgroundSprite);
     themeSound.setBuffer(assets.soundBuffers[Snd::Theme]);

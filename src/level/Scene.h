@@ -47,7 +47,14 @@ public:
     float cameraX = 0;
     float cameraY = 0;
 
-    explicit Scene(sf::FloatRect startRect);
+    explicit Scene(sf::FloatRect start);
+    Scene(const Scene&) = default;
+    Scene& operator=(const Scene&) = default;
+    virtual ~Scene() = default;
+
+    // The clock an animated kind of cell (cellAnimations) runs on.
+    float& clockOf(char cell);
+    float clockOf(char cell) const;
 
     virtual void update(float dt) = 0;
     virtual void reset() = 0;

@@ -11,15 +11,8 @@ namespace {
 
 constexpr Actions jumpBit = 1u << Action::Jump, leftBit = 1u << Action::Left, rightBit = 1u << Action::Right;
 
-// The kinds of deadly thing, as bits of the danger map, with the names the report gives them.
-enum Danger : std::uint8_t { Fire = 1, Lightning = 2, Crusher = 4, Saw = 8, Ground = 16, Guard = 32 };
-struct DangerName {
-    Danger kind;
-    const char* name;
-};
-constexpr unsigned timedDangers = Fire | Lightning | Crusher | Guard;
-constexpr DangerName dangerNames[] = {{Fire, "fire"}, {Lightning, "lightning"},  {Crusher, "crusher"},
-                                      {Saw, "saw"},   {Ground, "deadly ground"}, {Guard, "guard"}};
+using Danger = HumanModel::Danger;
+constexpr unsigned timedDangers = Danger::Fire | Danger::Lightning | Danger::Crusher | Danger::Guard;
 
 // What the danger map marks for each trap cell: the cell itself, its footprint, or both.
 struct TrapDanger {
@@ -29,9 +22,9 @@ struct TrapDanger {
     bool footprint;
 };
 constexpr TrapDanger trapDangers[] = {
-    {Cell::FireTrap, Fire, true, false},       {Cell::LightningTrap, Lightning, false, true},
-    {Cell::CeilingTrap, Crusher, true, true},  {Cell::Saw, Saw, true, true},
-    {Cell::DeadlyGround, Ground, true, false},
+    {Cell::FireTrap, Danger::Fire, true, false},       {Cell::LightningTrap, Danger::Lightning, false, true},
+    {Cell::CeilingTrap, Danger::Crusher, true, true},  {Cell::Saw, Danger::Saw, true, true},
+    {Cell::DeadlyGround, Danger::Ground, true, false},
 };
 
 // Around the body, the cells in which something deadly makes a moment exposed: a little to
@@ -50,6 +43,10 @@ sf::Vector2i feetCell(const sf::FloatRect& body) {
 }
 
 }  // namespace
+
+const HumanModel::DangerName HumanModel::dangerNames[6] = {
+    {Fire, "fire"}, {Lightning, "lightning"},  {Crusher, "crusher"},
+    {Saw, "saw"},   {Ground, "deadly ground"}, {Guard, "guard"}};
 
 int HumanModel::requiredFrames(float frameTime) {
     return static_cast<int>(std::ceil(requiredMs / (static_cast<double>(frameTime) / 1000) - 0.01));
@@ -93,7 +90,7 @@ void HumanModel::findDanger() {
             while (first > 0 && cellAt(level.pristineMap, columns, r, first) != Cell::TurnMarker) --first;
             while (last < columns - 1 && cellAt(level.pristineMap, columns, r, last) != Cell::TurnMarker) ++last;
             for (int gc = first; gc <= last + 1; ++gc)
-                for (int gr = r; gr <= r + 1; ++gr) mark(gr, gc, Guard);
+                for (int gr = r; gr <= r + 1; ++gr) mark(gr, gc, Danger::Guard);
         }
 }
 
@@ -127,8 +124,7 @@ bool HumanModel::asksSomething(int fromFrame, int toFrame) const {
     return exposed && (leaves || timed);
 }
 
-std::string HumanModel::dangersNear(int fromFrame, int toFrame) const {
-    const unsigned kinds = dangerBits(fromFrame, toFrame);
+std::string HumanModel::dangerList(unsigned kinds) {
     std::string names;
     for (const DangerName& d : dangerNames)
         if (kinds & d.kind) names += (names.empty() ? "" : ", ") + std::string(d.name);
@@ -160,14 +156,15 @@ void HumanModel::replay(const Script& route) {
             driver.held = run.held;
             level.simulateFrame(frameTime);
             now += frameTime / 1e6f;
-            if (level.player.respawnRect != respawn) {
+            const bool checkpoint = level.player.respawnRect != respawn;
+            if (checkpoint) {
                 respawn = level.player.respawnRect;
                 lastCheckpointAt = now;
             }
             const Player& p = level.player;
             frames.push_back(Frame{LevelSnapshot::take(level), run.held, standsOnFloor(level) || level.completed,
                                    exposedAt(p.body), p.velocityY < 0 && p.velocityY < before && (run.held & jumpBit),
-                                   now - lastCheckpointAt});
+                                   now - lastCheckpointAt, checkpoint});
         }
 }
 
@@ -252,6 +249,14 @@ float HumanModel::flatShare() const {
     return static_cast<float>(flat) / static_cast<float>(frames.size());
 }
 
+// A hop from a safe spot that lands back on it asks nothing: a person stands there instead.
+bool HumanModel::sameSpot(int fromFrame, int toFrame) const {
+    const sf::FloatRect& from =
+        fromFrame < 0 ? start.player.body : frames[static_cast<std::size_t>(fromFrame)].after.player.body;
+    const sf::FloatRect& to = frames[static_cast<std::size_t>(toFrame)].after.player.body;
+    return std::fabs(from.left - to.left) < tileSize / 2 && std::fabs(from.top + from.height - to.top - to.height) < 1;
+}
+
 HumanReport HumanModel::play(const Script& route, int measureFrom, int measureTo) {
     simulated = 0;
     replay(route);
@@ -260,10 +265,15 @@ HumanReport HumanModel::play(const Script& route, int measureFrom, int measureTo
     report.routeCompletes = !frames.empty() && frames.back().after.completed && !frames.back().after.player.dead;
     if (!frames.empty() && frames.back().after.player.dead) return report;  // no crossings of a route that dies
     report.flatShare = flatShare();
+    report.danger = danger;
+    for (const Frame& f : frames)
+        report.trace.push_back(
+            RouteFrame{f.after.player.body, {f.after.cameraX, f.after.cameraY}, f.standing, f.touchedCheckpoint});
     const std::vector<int> spots = safeSpots(measureFrom);
     int previous = -1;  // the start: the player stands there, and nothing is near it in any level
     for (int spot : spots) {
-        if (spot > previous + 1 && spot > measureFrom && previous < measureTo && asksSomething(previous, spot)) {
+        if (spot > previous + 1 && spot > measureFrom && previous < measureTo && asksSomething(previous, spot) &&
+            !sameSpot(previous, spot)) {
             Crossing crossing;
             crossing.fromFrame = previous;
             crossing.toFrame = spot;
@@ -333,7 +343,8 @@ void HumanModel::measure(Crossing& crossing) {
     const LevelSnapshot& origin = a < 0 ? start : frames[static_cast<std::size_t>(a)].after;
     crossing.from = feetCell(origin.player.body);
     crossing.to = feetCell(frames[static_cast<std::size_t>(b)].after.player.body);
-    crossing.dangers = dangersNear(a + 1, b);
+    crossing.kinds = dangerBits(a + 1, b);
+    crossing.dangers = dangerList(crossing.kinds);
     crossing.secondsBack = frames[static_cast<std::size_t>(std::max(a, 0))].secondsBack;
 
     // The spot's waits, one state for every frame waited.

@@ -28,6 +28,7 @@ struct Crossing {
     sf::Vector2i from;  // the body's cell at each spot: x column, y the row its feet stand on
     sf::Vector2i to;
     std::string dangers;          // what is deadly near it: "fire", "guard", "deadly ground", ...
+    unsigned kinds = 0;           // the same as HumanModel::Danger bits
     int startWindow = unlimited;  // consecutive start frames that cross
     int bestStart = 0;            // frames waited before the middle of the widest start window
     int waited = 0;               // frames a person waits at the spot for a good moment
@@ -38,9 +39,19 @@ struct Crossing {
     int window() const { return startWindow < takeOffWindow ? startWindow : takeOffWindow; }
 };
 
+// One frame of the route as played: where the body was and what the camera showed.
+struct RouteFrame {
+    sf::FloatRect body;
+    sf::Vector2f camera;
+    bool standing = false;
+    bool touchedCheckpoint = false;  // the respawn point moved in this frame
+};
+
 struct HumanReport {
-    std::vector<Crossing> crossings;  // in route order
-    bool routeCompletes = false;      // the route itself opened the door without a death
+    std::vector<Crossing> crossings;   // in route order
+    std::vector<RouteFrame> trace;     // every frame of the route
+    std::vector<std::uint8_t> danger;  // per map cell (row-major): the kinds of deadly thing there
+    bool routeCompletes = false;       // the route itself opened the door without a death
     int routeFrames = 0;
     int waitedFrames = 0;      // the waits before the crossings' best start frames
     float flatShare = 0;       // share of the route's frames running on flat ground with nothing near
@@ -51,6 +62,15 @@ struct HumanReport {
 
 class HumanModel {
 public:
+    // The kinds of deadly thing, as bits of the danger map, with the names the report gives them.
+    enum Danger : std::uint8_t { Fire = 1, Lightning = 2, Crusher = 4, Saw = 8, Ground = 16, Guard = 32 };
+    struct DangerName {
+        Danger kind;
+        const char* name;
+    };
+    static const DangerName dangerNames[6];
+    static std::string dangerList(unsigned kinds);  // "fire, saw"
+
     // At 60 fps: a person waits up to six seconds for a trap, and shifts a jump by up to a third
     // of a second either way.
     static constexpr int maxWait60 = 360;
@@ -80,6 +100,7 @@ private:
         bool exposed;   // something deadly near the body
         bool launched;  // the frame's input left the ground
         float secondsBack;
+        bool touchedCheckpoint;
     };
 
     LevelSnapshot start;
@@ -94,8 +115,8 @@ private:
     void replay(const Script& route);
     bool exposedAt(const sf::FloatRect& body) const;
     unsigned dangerBits(int fromFrame, int toFrame) const;
-    std::string dangersNear(int fromFrame, int toFrame) const;
     bool asksSomething(int fromFrame, int toFrame) const;
+    bool sameSpot(int fromFrame, int toFrame) const;
     std::vector<int> safeSpots(int measureFrom);
     bool waitsSafely(const LevelSnapshot& at);
     Script pressedLikeAPerson(const Script& inputs) const;

@@ -10,7 +10,6 @@
 
 namespace {
 
-const std::string framePrefix = "# frame time ";
 const std::string itemKinds = {Cell::Diamond,    Cell::ExtraLife, Cell::Shield,
                                Cell::SpeedBoost, Cell::JumpBoost, Cell::Obelisk};
 constexpr long detourFrames = 30000;     // a detour that needs more is counted as failed
@@ -121,30 +120,6 @@ private:
 
 }  // namespace
 
-std::optional<Replay> parseReplay(const std::string& text) {
-    Replay replay;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(framePrefix, 0) == 0) replay.frameTime = std::stof(line.substr(framePrefix.size()));
-    std::optional<Script> script = parseScript(text);
-    if (!script) return std::nullopt;
-    replay.script = *script;
-    return replay;
-}
-
-std::string writeReplay(const Replay& replay, const std::string& title, sf::Vector2u windowSize) {
-    int frames = 0;
-    for (const ScriptRun& run : replay.script) frames += run.frames;
-    std::ostringstream out;
-    out << "# " << title << "\n"
-        << framePrefix << static_cast<long>(std::lround(replay.frameTime)) << " us, " << frames
-        << " frames; one line per run of frames: the count, then the actions held\n"
-        << "# played from the level's start, past its story panel, in a " << windowSize.x << "x" << windowSize.y
-        << " window\n"
-        << writeScript(replay.script);
-    return out.str();
-}
-
 bool completesLevel(Level& level, const Script& script, float frameTime) {
     LevelDriver driver(level, frameTime);
     driver.play(script);
@@ -168,7 +143,7 @@ std::vector<RouteTarget> LevelCheck::cellsOf(const std::string& kinds) const {
 
 RouteResult LevelCheck::findRoute(const RouteLimits& limits) {
     RouteSearch search(level, grid, frameTime);
-    const RouteResult result = search.find(start, RouteGoal{cellsOf({Cell::Key}), true}, limits);
+    RouteResult result = search.find(start, RouteGoal{cellsOf({Cell::Key}), true}, limits);
     framesSimulated += result.framesSimulated;
     return result;
 }
@@ -177,14 +152,11 @@ RouteDemands LevelCheck::measure(const Script& route, std::vector<sf::Vector2f>*
     start.restore(level);
     DemandMeter meter(level);
     LevelDriver driver(level, frameTime);
-    for (const ScriptRun& run : route)
-        for (int i = 0; i < run.frames; ++i) {
-            driver.held = run.held;
-            level.simulateFrame(frameTime);
-            meter.frame(level);
-            const sf::FloatRect& b = level.player.body;
-            if (path) path->push_back({b.left + b.width / 2, b.top + b.height / 2});
-        }
+    driver.simulate(route, [&] {
+        meter.frame(level);
+        const sf::FloatRect& b = level.player.body;
+        if (path) path->push_back({b.left + b.width / 2, b.top + b.height / 2});
+    });
     return meter.demands;
 }
 
@@ -192,13 +164,10 @@ std::vector<LevelCheck::Stop> LevelCheck::stopsAlong(const Script& route, int ev
     std::vector<Stop> stops{{start, 0}};
     start.restore(level);
     LevelDriver driver(level, frameTime);
-    int frame = 0;
-    for (const ScriptRun& run : route)
-        for (int i = 0; i < run.frames; ++i) {
-            driver.held = run.held;
-            level.simulateFrame(frameTime);
-            if (++frame % every == 0 && !level.completed) stops.push_back({LevelSnapshot::take(level), frame});
-        }
+    driver.simulate(route, [&] {
+        const int frame = driver.framesPlayed;
+        if (frame % every == 0 && !level.completed) stops.push_back({LevelSnapshot::take(level), frame});
+    });
     return stops;
 }
 
@@ -213,12 +182,7 @@ void LevelCheck::markTouched(const LevelSnapshot& from, const Script& script, st
             if (taken || bodyTouchesCell(level.player.body, t.row, t.column)) item.reached = item.doorAfter = true;
         }
     };
-    for (const ScriptRun& run : script)
-        for (int i = 0; i < run.frames; ++i) {
-            driver.held = run.held;
-            level.simulateFrame(frameTime);
-            mark();
-        }
+    driver.simulate(script, mark);
 }
 
 RouteGoal LevelCheck::restOfRoute(const LevelSnapshot& from) const {

@@ -3,9 +3,11 @@
 // and opens the door, replays it through Level::update, measures what it asks of a player, and
 // tells for every pick-up and checkpoint whether it can be reached with the door still open to
 // the player afterwards.
+#include "level/WorldGeometry.h"
 #include "proving/LevelSnapshot.h"
 #include "proving/RouteGrid.h"
 #include "proving/RouteSearch.h"
+#include "proving/text/ReplayText.h"
 
 #include <SFML/System/Vector2.hpp>
 #include <optional>
@@ -13,15 +15,6 @@
 #include <vector>
 
 class Level;
-
-// A found route as a file: comment lines (the frame time among them), then the script.
-struct Replay {
-    float frameTime = 16667;  // microseconds
-    Script script;
-};
-std::optional<Replay> parseReplay(const std::string& text);
-// Traps run only near the view, so a route holds for the window size it was found in.
-std::string writeReplay(const Replay& replay, const std::string& title, sf::Vector2u windowSize = {1920, 1080});
 
 // Plays the script through Level::update at the frame time; true when it ends with the level
 // completed and every key held.

@@ -1,7 +1,7 @@
 #pragma once
-// Plays a level from a script of held actions, frame by frame, through the real Level::update.
-// A script is text, one line per run of frames: the frame count, then the actions held, or "-"
-// for none ("30 right jump", "12 -"). Blank lines and lines starting with '#' are skipped.
+// Plays a level from a script of held actions (proving/text/ScriptText.h), frame by frame,
+// through the real Level::update.
+#include "proving/text/ScriptText.h"
 #include "shell/Input.h"
 
 #include <functional>
@@ -10,20 +10,6 @@
 #include <vector>
 
 class Level;
-
-// Held actions as bits: 1 << Action::Jump, 1 << Action::Left, ...
-using Actions = unsigned;
-
-struct ScriptRun {
-    int frames;
-    Actions held;
-};
-using Script = std::vector<ScriptRun>;
-
-std::optional<Script> parseScript(const std::string& text);
-std::string writeScript(const Script& script);
-// Adds frames holding these actions, joining them to the last run when it holds the same.
-void appendFrames(Script& script, Actions held, int frames = 1);
 
 // Answers the keyboard for the level while it lives: each held action's primary key is down.
 class LevelDriver : public input::Source {
@@ -42,6 +28,8 @@ public:
     void frame(Actions actions);
     // Every frame of the script; afterFrame, when given, runs after each one.
     void play(const Script& script, const std::function<void()>& afterFrame = {});
+    // The same through Level::simulateFrame: the world's frames only, as the route search plays them.
+    void simulate(const Script& script, const std::function<void()>& afterFrame = {});
 
     bool keyDown(int code) const override;
     bool leftButtonDown() const override { return false; }

@@ -1,6 +1,7 @@
 #include "proving/RouteSearch.h"
 
 #include "level/Level.h"
+#include "level/WorldGeometry.h"
 #include "menu/ControlSettings.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ constexpr Actions crouchedMoves[] = {crouch | right, crouch | left, crouch, crou
 // A move lasts 16 frames at 60 fps; the states after 2, 4 and 8 of them are kept as well.
 constexpr int keptAt60[] = {2, 4, 8, 16};
 constexpr float rankPenalty = 0.25f;  // 60 fps frames: breaks ties towards carrying on as before
-constexpr float frame60 = 16667;
+constexpr float frame60 = frameTime60;
 
 struct Node {
     LevelSnapshot state;
@@ -58,7 +59,8 @@ sf::Vector2i cellOf(const RouteTarget& t) { return {t.column, t.row}; }
 // The targets' cost fields and the cheapest order through the ones still to visit.
 class Plan {
 public:
-    Plan(const RouteGrid& grid, const Level& level, const RouteGoal& goal) : grid(grid), goal(goal) {
+    Plan(const RouteGrid& routeGrid, const Level& level, const RouteGoal& routeGoal)
+        : grid(routeGrid), goal(routeGoal) {
         for (const RouteTarget& target : goal.visits) fields.push_back(grid.costTo({cellOf(target)}));
         if (goal.endAtDoor) {
             std::vector<sf::Vector2i> cells;
@@ -124,13 +126,13 @@ private:
 // One search: its nodes, open list and seen states.
 class SearchRun {
 public:
-    SearchRun(RouteSearch& search, const RouteGoal& goal, const RouteLimits& limits)
-        : search(search),
-          level(search.level),
-          plan(search.grid, search.level, goal),
-          limits(limits),
-          driver(search.level, search.frameTime),
-          step60(search.frameTime / frame60) {
+    SearchRun(RouteSearch& owner, const RouteGoal& goal, const RouteLimits& bounds)
+        : search(owner),
+          level(owner.level),
+          plan(owner.grid, owner.level, goal),
+          limits(bounds),
+          driver(owner.level, owner.frameTime),
+          step60(owner.frameTime / frame60) {
         for (int k : keptAt60) keptFrames.push_back(search.framesLike60(k));
         keptFrames.erase(std::unique(keptFrames.begin(), keptFrames.end()), keptFrames.end());
     }
@@ -213,7 +215,8 @@ private:
         const bool supported = standsOnFloor(level);
         const bool crouched = level.player.crouching;
         if (supported || !crouched)
-            for (Actions held : standingMoves) offer(held);
+            for (Actions held : standingMoves)
+                if (!limits.personMoves || held != jump) offer(held);
         if (low && (supported || crouched))
             for (Actions held : crouchedMoves) offer(held);
         return id;

@@ -34,6 +34,8 @@ struct RouteLimits {
     // Of the estimate against the frames already spent: near greedy, as waiting for a trap costs
     // frames but is often the only way on.
     float weight = 100.0f;
+    // Only the moves a person makes: a jump always goes somewhere, never a hop on the spot.
+    bool personMoves = false;
 };
 
 struct RouteResult {

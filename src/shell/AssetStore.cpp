@@ -44,6 +44,24 @@ std::uint32_t be32(const std::string& b, std::size_t at) {
     return value;
 }
 
+// A few bytes of PNG can claim an image of gigabytes, which the decoder would allocate before
+// finding out that no texture can hold it: the size in the header is checked first.
+std::string imageFileProblem(const std::string& path) {
+    std::string problem;
+    const int fd = openRegularFile(path, problem);
+    if (fd < 0) return problem;
+    char header[24];
+    const ssize_t got = ::read(fd, header, sizeof header);
+    ::close(fd);
+    const std::string b(header, got > 0 ? static_cast<std::size_t>(got) : 0);
+    if (b.size() < 24 || b.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 || b.compare(12, 4, "IHDR") != 0)
+        return "";  // not a PNG header: the decoder says what it is
+    const std::uint32_t width = be32(b, 16), height = be32(b, 20), largest = sf::Texture::getMaximumSize();
+    if (width <= largest && height <= largest) return "";
+    return "too large for a texture: " + std::to_string(width) + "x" + std::to_string(height) + " (at most " +
+           std::to_string(largest) + " a side here)";
+}
+
 // FreeType opens a font cut short without a complaint and then draws nothing: every table the
 // font's directory lists must lie inside the file.
 std::string fontFileProblem(const std::string& path) {
@@ -108,7 +126,7 @@ void AssetStore::loadTextures() {
     for (const char* file : catalogue::textureFiles) {
         const std::string path = std::string(catalogue::artFolder) + file;
         if (path != decoded) {
-            const bool read = usable(path, regularFileProblem(path)) && image.loadFromFile(path);
+            const bool read = usable(path, imageFileProblem(path)) && image.loadFromFile(path);
             decoded = read ? path : "";
         }
         textures.emplace_back();

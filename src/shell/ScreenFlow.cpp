@@ -29,16 +29,26 @@ void Game::dragOnOptions() {
     menu.applyVolume();
 }
 
-// The first screen that applies takes the click: the menu, then pause, death, completion.
+// The click goes to the screen that is shown: the menu, or the level's overlay of its state.
 void Game::routeClick() {
-    if (!inLevel)
+    if (!inLevel) {
         clickMenu();
-    else if (current().ui.paused)
-        clickPause();
-    else if (current().isDead())
-        clickDeath();
-    else if (current().completed)
-        clickCompletion();
+        return;
+    }
+    switch (current().screenState()) {
+        case ScreenState::Paused:
+            clickPause();
+            break;
+        case ScreenState::Dead:
+            clickDeath();
+            break;
+        case ScreenState::Completed:
+            clickCompletion();
+            break;
+        case ScreenState::Story:
+        case ScreenState::Running:
+            break;
+    }
 }
 
 // A chosen level continues in whatever state it was left.

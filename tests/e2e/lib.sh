@@ -1,3 +1,5 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2034  # the variables set here are read by the tests that source this file
 # Helpers for end-to-end tests of the real binary under Xvfb. Source it; $1 of the test is the
 # build folder. DISPLAY and ALSOFT_CONF come from scripts/test.
 # Waits poll for what they wait for, so a slow machine only makes a test slower, never wrong.
@@ -13,6 +15,7 @@ held=""  # how to let go of a key or button held down, while one is
 
 finish() {
   # A test that fails holding a key or the button leaves neither down for the next one.
+  # shellcheck disable=SC2086  # $held is a whole xdotool command
   [[ -n "$held" ]] && xdotool $held 2>/dev/null || true
   if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then kill -9 "$game_pid" 2>/dev/null || true; fi
   [[ -n "$keeper_pid" ]] && kill "$keeper_pid" 2>/dev/null || true
@@ -69,6 +72,7 @@ screen_drawn() { [[ $(xwd -root -silent | convert xwd:- -format '%[fx:mean>0.02]
 focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
 give_focus() {
   local id=$1
+  # shellcheck disable=SC2016  # expanded by eval, in the poll
   poll 30 eval '[[ "$(focused_window)" == "$id" ]] || { xdotool windowfocus "$id" 2>/dev/null; false; }' ||
     fail "window $id never got the focus (the focus is on $(focused_window))"
 }
@@ -144,6 +148,7 @@ hold_then() {
   held=$1
   shift
   if (($#)); then poll 60 "$@" || status=1; else sleep 0.15; fi
+  # shellcheck disable=SC2086  # $held is a whole xdotool command
   xdotool $held
   held=""
   (($#)) || sleep 0.25

@@ -56,6 +56,7 @@ for round in $(seq "$kills"); do
   keys[8]=$(((keys[8] + 1 + RANDOM % 99) % 101))
   old_controls="${keys[*]}"
   replace "$saves/Volume.dat" "$old_volume"
+  # shellcheck disable=SC2086  # one word per number
   replace "$saves/Controls.dat" $old_controls
 
   pause_ms=$((RANDOM % window_ms))

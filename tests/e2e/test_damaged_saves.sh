@@ -12,24 +12,25 @@ source "$(dirname "$0")/lib.sh"
 
 defaults="57 22 0 71 3 72 37 2 57 22 0 71 3 72 37 2"
 seed=${QUENMOOR_DAMAGE_SEED:-$RANDOM}
+# shellcheck disable=SC2206  # the kinds are words
 kinds=(${QUENMOOR_DAMAGE_KINDS:-empty short long random huge negative folder unreadable read-only})
 files=(Controls Volume Level0 Level1 Level2)
 
-# Whether file modes bind the game, and who it runs as for the cases that need them to.
-modes_hold=1
+# Who the game runs as for the cases where file modes must bind it: root reads any file, so as root
+# those cases run as nobody (setpriv, else runuser), and the test fails when neither can.
 as_nobody=()
 user=$(id -un)
 if [[ $(id -u) == 0 ]]; then
-  as_nobody=(setpriv --reuid=65534 --regid=65534 --clear-groups)
-  # nobody must reach the game and its assets, which a checkout under /root would not allow.
-  if command -v setpriv >/dev/null && "${as_nobody[@]}" test -x "$game" -a -r "$build/Assets/Fonts/CaslonAntique.ttf" 2>/dev/null; then
-    chmod 711 "$work"
-    user="root, the unreadable and read-only cases as nobody"
-  else
+  for dropper in "setpriv --reuid=65534 --regid=65534 --clear-groups" "runuser -u nobody --"; do
+    read -ra as_nobody <<<"$dropper"
+    # nobody must reach the game and its assets, which a checkout under /root would not allow.
+    "${as_nobody[@]}" test -x "$game" -a -r "$build/Assets/Fonts/CaslonAntique.ttf" 2>/dev/null && break
     as_nobody=()
-    modes_hold=0
-    user="root, so the unreadable and read-only files were read anyway"
-  fi
+  done
+  [[ ${#as_nobody[@]} -gt 0 ]] ||
+    fail "running as root, and neither setpriv nor runuser lets nobody run $game: the unreadable and read-only cases would prove nothing"
+  chmod 711 "$work"
+  user="root, the unreadable and read-only cases as nobody"
 fi
 
 bytes() { python3 -c "import random, sys; random.seed($seed + $2); sys.stdout.buffer.write(random.randbytes($1))"; }
@@ -38,6 +39,7 @@ bytes() { python3 -c "import random, sys; random.seed($seed + $2); sys.stdout.bu
 damage() {
   local kind=$1 name=$2 file=$3 size=4
   [[ "$name" == Controls ]] && size=64
+  # shellcheck disable=SC2046  # one argument per number
   case "$kind" in
     empty) : >"$file" ;;
     short) if [[ "$name" == Controls ]]; then write_int32s "$file" 1 2 3 4 5 6 7 8 9; else printf '\x2a\x00' >"$file"; fi ;;
@@ -157,6 +159,7 @@ done
 # every running frame, so play on past the story panel and press keys.
 folder=$(make_game_folder key-codes)
 codes="2147483647 -1 -2147483648 101 106 107 1000 -50 107 106 -1 2147483647 -7 101 100 5000"
+# shellcheck disable=SC2086  # one argument per number
 write_int32s "$folder/Saves/Controls.dat" $codes
 start_game "$folder"
 shoot_main_menu "$work/menu.png"

@@ -50,6 +50,7 @@ for entry in "${cases[@]}"; do
   end_game "${ending[@]}"
   wait_for_exit "$name: after $how"
   [[ "$exit_code" == "$expected" ]] || fail "$name: exit status $exit_code, not $expected"
+  # shellcheck disable=SC2207  # int32s prints plain numbers
   keys=($(int32s "$folder/Saves/Controls.dat" 2>/dev/null || true))
   [[ "${keys[8]:-none}" == 73 ]] || fail "$name: Jump primary in Controls.dat is ${keys[8]:-missing}, not Up (73): the rebinding was lost"
   [[ "$(int32s "$folder/Saves/Volume.dat" 2>/dev/null)" == 10 ]] || fail "$name: Volume.dat was not written"
@@ -80,6 +81,7 @@ sleep 1
 game_window || fail "$name: the game ended when its trace could not be written"
 "$xclose" "New Title" || fail "$name: xclose found no window to close"
 wait "$pipeline_pid" || true
+# shellcheck disable=SC2207  # int32s prints plain numbers
 keys=($(int32s "$folder/Saves/Controls.dat" 2>/dev/null || true))
 [[ "${keys[8]:-none}" == 73 ]] || fail "$name: Jump primary in Controls.dat is ${keys[8]:-missing}, not Up (73)"
 echo "$name: saved"

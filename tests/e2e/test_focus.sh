@@ -25,8 +25,10 @@ game_id=$window_id
 xmessage -title focus-thief -geometry 200x60+1700+20 "another program" 2>/dev/null &
 other_pid=$!
 trap 'kill "$other_pid" 2>/dev/null || true; finish' EXIT
+# shellcheck disable=SC2016,SC2154  # expanded by eval, in the poll, which sets other_id
 poll 30 eval 'other_id=$(xdotool search --name "^focus-thief$" 2>/dev/null | head -n1); [[ -n "$other_id" ]]' ||
   fail "xmessage opened no window"
+# shellcheck disable=SC2154  # set by the poll above
 give_focus "$other_id"
 xdotool mousemove "${pause_continue[@]}"
 poll 60 now continue_hovered || fail "losing the focus did not pause the level; $(saw)"

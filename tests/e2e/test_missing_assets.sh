@@ -16,6 +16,7 @@ make_assets() {
   local i
   for i in 0 1 2; do
     local source="$build/Assets/${folders[$i]}" target="$folder/Assets/${folders[$i]}"
+    # shellcheck disable=SC2012  # asset names are plain
     case "$1" in
       link) ln -s "$source" "$target" ;;
       none) ;;

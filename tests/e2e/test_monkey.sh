@@ -40,8 +40,10 @@ write_int32s "$folder/Saves/Level1.dat" 1
 # the game early, whatever screen is up.
 outside_quit() { ! (($1 >= 750 && $1 <= 1170 && $2 >= 780 && $2 <= 890)); }
 
+# shellcheck disable=SC2034  # picked by name (pick keys)
 keys=(space w a d Left Right Control_L c Escape Up Down Return BackSpace Tab Shift_L
   e f g h i j k l m n o p q r s t u v x y z 0 1 5 9 F1 F5 minus period Print Menu KP_Enter)
+# shellcheck disable=SC2034  # picked by name (pick movement)
 movement=(space w a d Left Right Control_L c)
 
 chain=()
@@ -102,6 +104,7 @@ tour_options() {
 
 noise() {
   local n
+  # shellcheck disable=SC2034  # only counts the loop
   for n in $(seq $((10 + RANDOM % 20))); do
     case $((RANDOM % 6)) in
       0 | 1) random_click ;;

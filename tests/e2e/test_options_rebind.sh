@@ -59,6 +59,7 @@ click_at "${main_quit[@]}" game_gone || fail "Quit did not end the game within a
 wait_for_exit "after Quit"
 [[ "$exit_code" == 0 ]] || fail "exit code $exit_code"
 
+# shellcheck disable=SC2207  # int32s prints plain numbers
 keys=($(int32s "$folder/Saves/Controls.dat"))
 [[ "${keys[*]:0:8}" == "57 22 0 71 3 72 37 2" ]] || fail "the default table changed: ${keys[*]}"
 [[ "${keys[8]}" == 73 ]] || fail "Jump primary is ${keys[8]}, not Up (73): ${keys[*]}"

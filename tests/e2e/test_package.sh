@@ -122,6 +122,7 @@ LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$manual" 2>/dev/null | col -b >"$work/man.txt
 for heading in NAME SYNOPSIS DESCRIPTION OPTIONS CONTROLS FILES ENVIRONMENT "EXIT STATUS" BUGS; do
   grep -qx "$heading" "$work/man.txt" || fail "the manual page has no $heading section"
 done
+# shellcheck disable=SC2016  # the texts themselves, unexpanded
 for text in '$XDG_DATA_HOME/quenmoor' 'quenmoor --version' 'Left Ctrl, C' "Quenmoor $version"; do
   grep -qF -- "$text" "$work/man.txt" || fail "the manual page does not say '$text'"
 done
@@ -141,6 +142,7 @@ grep -q '^Usage: quenmoor ' "$work/ask.out" && [[ ! -s "$work/ask.err" ]] || fai
 ask 0 --version
 [[ "$(cat "$work/ask.out")" == "quenmoor $version" && ! -s "$work/ask.err" ]] || fail "quenmoor --version printed: $(cat "$work/ask.out" "$work/ask.err")"
 for wrong in --bogus -x level2 "--help extra" "--version --help"; do
+  # shellcheck disable=SC2086  # each wrong option may be several words
   ask 2 $wrong
   [[ ! -s "$work/ask.out" ]] && grep -q '^Usage: quenmoor ' "$work/ask.err" && [[ "$(head -n1 "$work/ask.err")" == quenmoor:* ]] ||
     fail "quenmoor $wrong printed: $(cat "$work/ask.out" "$work/ask.err")"
@@ -166,5 +168,6 @@ data="$work/data/quenmoor"
 [[ "$(readlink "$data/Assets")" == "$unpacked/usr/share/games/quenmoor/Assets" ]] || fail "$data/Assets points at $(readlink "$data/Assets")"
 [[ -z "$(ls -A "$home")$(ls -A "$elsewhere")" ]] || fail "the game wrote outside XDG_DATA_HOME: $(ls -A "$home" "$elsewhere")"
 
+# shellcheck disable=SC2086  # the tags on one line
 echo "package: $(basename "$deb"), $(wc -l <"$work/packaged-assets") asset files, lintian: $(echo $tags | tr '\n' ' ')"
 echo "package: ok"

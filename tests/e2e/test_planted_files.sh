@@ -12,6 +12,7 @@ cases=(
   "volume-fifo Saves/Volume.dat fifo"
   "controls-folder Saves/Controls.dat folder"
   "music-claims-4GB Assets/sfx/menuMusic.wav huge-claim"
+  "image-claims-64TB Assets/Art/_Run.png huge-image"
   "music-cut-short Assets/sfx/theme.wav cut"
   "sound-garbage Assets/sfx/button.wav garbage"
   "font-cut-short Assets/Fonts/CaslonAntique.ttf cut"
@@ -37,6 +38,8 @@ plant() {  # the game's folder, the file in it, what to put there
     fifo) mkfifo "$file" ;;
     # A mono 22050 Hz header whose data chunk claims almost 4 GB, over 1 KB of samples.
     huge-claim) python3 -c 'import struct, sys; sys.stdout.buffer.write(b"RIFF" + struct.pack("<I", 1060) + b"WAVEfmt " + struct.pack("<IHHIIHH", 16, 1, 1, 22050, 44100, 2, 16) + b"data" + struct.pack("<I", 0xFFFFFFF0) + b"\x01" * 1024)' >"$file" ;;
+    # A PNG header claiming 4000000 x 4000000 pixels, over 4 KB of zeros.
+    huge-image) python3 -c 'import struct, sys; sys.stdout.buffer.write(b"\x89PNG\r\n\x1a\n" + struct.pack(">I", 13) + b"IHDR" + struct.pack(">IIBBBBB", 4000000, 4000000, 8, 6, 0, 0, 0) + bytes(4096))' >"$file" ;;
     cut) head -c 5000 "$(readlink -f "$build/$rel")" >"$file" ;;
     garbage) head -c 3000 /dev/urandom >"$file" ;;
     dangling) ln -s "gone.dat" "$file" ;;

@@ -75,7 +75,7 @@ TEST_P(HumanModelGap, TakeOffWindowIsTheNumberOfRunUpsThatClearTheGap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, HumanModelGap, ::testing::Values(1, 3, 5),
-                         [](const auto& info) { return std::to_string(info.param) + "Cells"; });
+                         [](const auto& test) { return std::to_string(test.param) + "Cells"; });
 
 // A fire on the floor under a ceiling too low to jump it: the crossing is a matter of when. The
 // flame burns two ninths of its 108-frame cycle, and the body takes about eight frames to pass.

@@ -1,5 +1,5 @@
-// The level checker: level snapshots, the route search on small maps, the item report, and the
-// committed replays of the built-in levels played through the real Level::update.
+// The level checker: level snapshots, the route search on small maps and the item report. The
+// committed replays are played in MapDrawingTest, on both painters at once.
 #include "LevelFixtures.h"
 #include "level/BuiltinLevels.h"
 #include "proving/LevelCheck.h"
@@ -37,14 +37,7 @@ int framesOf(const Script& script) {
     return frames;
 }
 
-void play(Level& level, const Script& script, float frameTime) {
-    LevelDriver driver(level, frameTime);
-    for (const ScriptRun& run : script)
-        for (int i = 0; i < run.frames; ++i) {
-            driver.held = run.held;
-            level.simulateFrame(frameTime);
-        }
-}
+void play(Level& level, const Script& script, float frameTime) { LevelDriver(level, frameTime).simulate(script); }
 
 TEST(LevelSnapshot, RestoringReplaysTheSameFramesExactly) {
     // A diamond to take, a saw writing its hazard, an enemy walking between markers.
@@ -131,56 +124,5 @@ TEST(LevelCheckReplay, ReadsWhatItWrites) {
     EXPECT_EQ(read->frameTime, 33333.0f);
     EXPECT_EQ(writeScript(read->script), writeScript(replay.script));
 }
-
-// The committed routes of the built-in levels, each played through Level::update at its frame rate.
-struct BuiltinReplay {
-    const char* file;
-    int index;
-};
-
-class LevelCheckBuiltinReplay : public ::testing::TestWithParam<BuiltinReplay> {};
-
-TEST_P(LevelCheckBuiltinReplay, CompletesItsLevelWithEveryKey) {
-    const BuiltinReplay& p = GetParam();
-    std::ifstream in(std::string(QUENMOOR_SOURCE_DIR) + "/data/replays/" + p.file);
-    if (!in) GTEST_SKIP() << p.file << " is not written yet";
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::optional<Replay> replay = parseReplay(text.str());
-    ASSERT_TRUE(replay) << p.file << " does not read as a replay";
-    test::TempDir dir;
-    auto level = runningLevel(builtinLevel(p.index).map, builtinLevel(p.index).start, p.index);
-    // Every frame still goes through Level::update and issues all its drawing; a view far from the
-    // window only spares the software rasterizer thousands of frames of pixels nobody looks at.
-    window.setView(sf::View(sf::FloatRect(-1e6f, -1e6f, 1, 1)));
-    // A player crouches and stands up on the ground; a route that changes posture in mid-air
-    // would lean on the lift that gives (crouching keeps the body's top, standing its bottom).
-    int midAirChanges = 0;
-    bool wasCrouching = level->player.crouching;
-    bool wasOnFloor = standsOnFloor(*level);
-    LevelDriver driver(*level, replay->frameTime);
-    driver.play(replay->script, [&] {
-        if (level->player.crouching != wasCrouching && !wasOnFloor) ++midAirChanges;
-        wasCrouching = level->player.crouching;
-        wasOnFloor = standsOnFloor(*level);
-    });
-    window.setView(window.getDefaultView());
-    EXPECT_TRUE(level->completed);
-    EXPECT_EQ(midAirChanges, 0);
-    EXPECT_EQ(level->player.keys, 3);
-    EXPECT_FALSE(level->player.dead);
-}
-
-INSTANTIATE_TEST_SUITE_P(Levels, LevelCheckBuiltinReplay,
-                         ::testing::Values(BuiltinReplay{"level1.txt", 0}, BuiltinReplay{"level2.txt", 1},
-                                           BuiltinReplay{"level3.txt", 2}, BuiltinReplay{"level1-30fps.txt", 0},
-                                           BuiltinReplay{"level2-30fps.txt", 1}, BuiltinReplay{"level3-30fps.txt", 2}),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             name = name.substr(0, name.find('.'));
-                             for (char& c : name)
-                                 if (c == '-') c = '_';
-                             return name;
-                         });
 
 }  // namespace

@@ -1,6 +1,11 @@
 // The level driver: its script text, the keys it answers, and a scripted run through a level.
 #include "LevelFixtures.h"
+#include "level/BuiltinLevels.h"
+#include "proving/LevelCheck.h"
 #include "proving/LevelDriver.h"
+#include "proving/LevelSnapshot.h"
+#include "shell/Globals.h"
+#include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +84,34 @@ TEST(LevelDriverRun, WalksRightJumpsOntoAStepAndTakesTheDiamond) {
     EXPECT_EQ(player.diamonds, 1);
     EXPECT_EQ(level->map[5][16], ' ');
     EXPECT_FALSE(player.dead);
+}
+
+// The route search plays frames through Level::simulateFrame and trusts that the game, through
+// Level::update, would play them alike: the same state after every frame, at every frame time,
+// split into several world steps or not, over level 2's traps and guards.
+TEST(LevelDriverRun, SimulatedFramesAndUpdatesKeepTheSameState) {
+    const std::optional<Replay> replay =
+        parseReplay(test::readFile(std::string(QUENMOOR_SOURCE_DIR) + "/data/replays/level2.txt"));
+    ASSERT_TRUE(replay && !replay->script.empty());
+    test::TempDir dir;
+    window.setView(sf::View(sf::FloatRect(-1e6f, -1e6f, 1, 1)));  // no pixels for frames nobody looks at
+    for (const float frameTime : {16667.f, 33333.f, 8000.f, 50001.f, 100000.f}) {
+        SCOPED_TRACE(frameTime);
+        const BuiltinLevel& source = builtinLevel(1);
+        auto updated = runningLevel(source.map, source.start, 1);
+        auto simulated = runningLevel(source.map, source.start, 1);
+        LevelDriver driver(*updated, frameTime);  // its keys are read by both
+        int frame = 0;
+        for (const ScriptRun& run : replay->script)
+            for (int k = 0; k < run.frames && frame < 900; ++k, ++frame) {
+                driver.frame(run.held);
+                simulated->simulateFrame(frameTime);
+                ASSERT_EQ(LevelSnapshot::take(*updated), LevelSnapshot::take(*simulated)) << "frame " << frame;
+                ASSERT_EQ(updated->map, simulated->map) << "frame " << frame;
+            }
+        EXPECT_EQ(frame, 900);
+    }
+    window.setView(window.getDefaultView());
 }
 
 }  // namespace

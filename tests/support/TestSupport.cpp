@@ -3,11 +3,14 @@
 #include "shell/Globals.h"
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <SFML/Graphics/Texture.hpp>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -32,6 +35,59 @@ TempDir::~TempDir() {
     fs::remove_all(dir, ignored);
 }
 
+sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2i at) {
+    sf::Event event;
+    event.type = type;
+    if (type == sf::Event::MouseMoved)
+        event.mouseMove = {at.x, at.y};
+    else
+        event.mouseButton = {sf::Mouse::Left, at.x, at.y};
+    return event;
+}
+
+sf::Event keyPress(sf::Keyboard::Key code) {
+    sf::Event event;
+    event.type = sf::Event::KeyPressed;
+    event.key = {code, false, false, false, false};
+    return event;
+}
+
+sf::Event plainEvent(sf::Event::EventType type) {
+    sf::Event event;
+    event.type = type;
+    return event;
+}
+
+GlobalsRestorer::GlobalsRestorer()
+    : controls(controlSettings), savedVolume(volume), width(window.width), height(window.height), wasInLevel(inLevel) {}
+
+GlobalsRestorer::~GlobalsRestorer() {
+    controlSettings = controls;
+    volume = savedVolume;
+    window.width = width;
+    window.height = height;
+    inLevel = wasInLevel;
+}
+
+::testing::AssertionResult samePixels(const sf::Image& a, const sf::Image& b) {
+    if (a.getSize() != b.getSize())
+        return ::testing::AssertionFailure() << "sizes differ: " << a.getSize().x << "x" << a.getSize().y << " and "
+                                             << b.getSize().x << "x" << b.getSize().y;
+    if (std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(), std::size_t(4) * a.getSize().x * a.getSize().y) == 0)
+        return ::testing::AssertionSuccess();
+    int count = 0;
+    unsigned left = ~0u, top = ~0u, right = 0, bottom = 0;
+    for (unsigned y = 0; y < a.getSize().y; ++y)
+        for (unsigned x = 0; x < a.getSize().x; ++x)
+            if (a.getPixel(x, y) != b.getPixel(x, y)) {
+                ++count;
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    return ::testing::AssertionFailure() << count << " pixels differ, in x " << left << ".." << right << ", y " << top
+                                         << ".." << bottom;
+}
+
 int asUnprivilegedUser(const std::function<int()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -50,6 +106,13 @@ sf::Image grabWindow() {
     texture.create(window.getSize().x, window.getSize().y);
     texture.update(window);
     return texture.copyToImage();
+}
+
+void keepShot(const sf::Image& image, const std::string& name) {
+    const char* folder = std::getenv("QUENMOOR_SHOTS");
+    if (!folder || !*folder) return;
+    fs::create_directories(folder);
+    EXPECT_TRUE(image.saveToFile((fs::path(folder) / (name + ".png")).string())) << name;
 }
 
 std::string readFile(const fs::path& path) {

@@ -1,10 +1,14 @@
 #pragma once
 // Shared helpers of the in-process suites. The test binary starts in the build folder (the asset
 // store loads Assets/ from there before main); tests that touch Saves/ move into a TempDir.
+#include "menu/ControlSettings.h"
 #include "shell/Input.h"
 
+#include <gtest/gtest.h>
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Window/Event.hpp>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <set>
@@ -43,8 +47,36 @@ public:
     sf::Vector2i mousePosition() const override { return mouse; }
 };
 
+// Events as the window delivers them: a press or release of the left button, or a move, at a
+// point; a key press; any event that carries nothing more (focus lost or gained).
+sf::Event mouseEvent(sf::Event::EventType type, sf::Vector2i at);
+sf::Event keyPress(sf::Keyboard::Key code);
+sf::Event plainEvent(sf::Event::EventType type);
+
+// The globals a test may change (the settings, the volume, the window's size, whether a level is
+// up), put back as they were when it ends.
+class GlobalsRestorer {
+public:
+    GlobalsRestorer();
+    ~GlobalsRestorer();
+    GlobalsRestorer(const GlobalsRestorer&) = delete;
+    GlobalsRestorer& operator=(const GlobalsRestorer&) = delete;
+
+private:
+    ControlSettings controls;
+    std::int32_t savedVolume;
+    float width, height;
+    bool wasInLevel;
+};
+
+// Every pixel the same; otherwise how many differ, and where.
+::testing::AssertionResult samePixels(const sf::Image& a, const sf::Image& b);
+
 // What the window holds now, read back before it is displayed.
 sf::Image grabWindow();
+// Keeps a picture for a person to look at as $QUENMOOR_SHOTS/<name>.png; without that variable
+// nothing is written.
+void keepShot(const sf::Image& image, const std::string& name);
 
 // Runs body in a child process as a user without privileges (nobody, when the suite runs as
 // root, who may read and write any file whatever its mode), and returns the status it exits

@@ -36,6 +36,7 @@ void paintCobbles(Canvas& c, sf::IntRect area, const pal::Ramp& ramp, sf::Color 
     Random random(static_cast<std::uint32_t>(seed));
     const int count = area.width * area.height / 40 + 2;
     std::vector<sf::Vector2f> centres;
+    centres.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) centres.push_back({random.unit() * area.width, random.unit() * area.height});
     for (int py = 0; py < area.height; ++py)
         for (int px = 0; px < area.width; ++px) {

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-Sketch::Sketch(int width, int height) : width(width), height(height), parts(width * height, 0) {}
+Sketch::Sketch(int wide, int high) : width(wide), height(high), parts(wide * high, 0) {}
 
 int Sketch::part(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height ? parts[y * width + x] : 0; }
 

@@ -16,7 +16,7 @@ public:
     int width, height;
     std::vector<std::uint8_t> parts;  // 0 is empty
 
-    Sketch(int width, int height);
+    Sketch(int wide, int high);
 
     int part(int x, int y) const;
     void dot(int x, int y, int part);

@@ -56,7 +56,7 @@ float Phasor::next() {
     return value;
 }
 
-Decay::Decay(float level, float timeConstant) : level(level), factor(std::exp(-1.0f / (timeConstant * sampleRate))) {}
+Decay::Decay(float start, float timeConstant) : level(start), factor(std::exp(-1.0f / (timeConstant * sampleRate))) {}
 
 float Decay::next() {
     const float value = level;

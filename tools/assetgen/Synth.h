@@ -52,7 +52,7 @@ private:
 // An exponential fall kept as a running product, for voices that would call exp per sample.
 class Decay {
 public:
-    Decay(float level, float timeConstant);
+    Decay(float start, float timeConstant);
     float next();
 
 private:

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr float pi = 3.14159265f, tau = 6.2831853f;
+constexpr float tau = 6.2831853f;
 
 float fraction(float v) { return v - std::floor(v); }
 

@@ -108,6 +108,7 @@ bool writeArt(const fs::path& folder) {
 bool writeSounds(const fs::path& folder) {
     const auto makers = soundMakers();
     std::vector<std::future<synth::Samples>> sounds;
+    sounds.reserve(makers.size());
     for (SoundMaker maker : makers) sounds.push_back(std::async(std::launch::async, maker));
     bool ok = true;
     for (int index = 0; index < Snd::Count; ++index) {

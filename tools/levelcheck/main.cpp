@@ -13,8 +13,11 @@
 #include "RoutePicture.h"
 #include "level/BuiltinLevels.h"
 #include "level/Level.h"
+#include "level/WorldGeometry.h"
 #include "proving/HumanModel.h"
 #include "proving/LevelCheck.h"
+#include "proving/PersonRoute.h"
+#include "proving/RouteReview.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
@@ -96,7 +99,7 @@ std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map) {
     return level;
 }
 
-float frameTimeFor(int fps) { return fps == 30 ? 33333.0f : 16667.0f; }
+float frameTimeFor(int fps) { return fps == 30 ? frameTime30 : frameTime60; }
 
 // Traps run only near the view, so each window size other than the usual 1920x1080 has routes
 // of its own: level1.txt, level1-30fps.txt, level1-1280x720.txt.
@@ -148,8 +151,6 @@ bool printItems(const std::vector<ItemReach>& items) {
     return unreachable == 0 && trapped == 0;
 }
 
-std::unique_ptr<Level> buildLevel(const Options& o, const TileMap& map);
-
 // The detours to items the route leaves, played as a person would up to the item: optional, so they
 // may ask more than the route; each tight one is told, and nothing fails on them.
 void printExtras(const Options& o, const TileMap& map, const Script& route, const std::vector<ItemReach>& items,
@@ -191,6 +192,41 @@ bool writeFile(const std::string& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
     return static_cast<bool>(out);
+}
+
+// What the route asks beyond its crossings' windows: deaths, landings, first meetings, rests.
+void printReview(const RouteReview& review) {
+    for (const DeathCost& d : review.deathCosts)
+        if (d.seconds > RouteReview::maxDeathCost)
+            std::printf("  a death at (%d,%d) to (%d,%d) sends a person back %.1f s  << too far back\n",
+                        d.crossing->from.y, d.crossing->from.x, d.crossing->to.y, d.crossing->to.x,
+                        static_cast<double>(d.seconds));
+    const DeathCost* worst = review.worstDeath();
+    if (worst)
+        std::printf(
+            "deaths: the worst costs %.1f s back to the last checkpoint, at (%d,%d) to (%d,%d); %d over %.0f s\n",
+            static_cast<double>(worst->seconds), worst->crossing->from.y, worst->crossing->from.x,
+            worst->crossing->to.y, worst->crossing->to.x, review.deathsTooCostly(),
+            static_cast<double>(RouteReview::maxDeathCost));
+    for (const BlindLanding& b : review.blindLandings)
+        std::printf("  a flight from (%d,%d) lands out of sight at (%d,%d), within %d cells of %s  << blind\n",
+                    b.from.y, b.from.x, b.to.y, b.to.x, RouteReview::landingReach, b.dangers.c_str());
+    std::printf(
+        "landings: %d flights of %d rows down or more, %d landing in view at take-off, %zu blind beside danger\n",
+        review.flights, RouteReview::flightRows, review.landingsSeen, review.blindLandings.size());
+    std::printf("first met:");
+    for (const FirstMeeting& m : review.firstMeetings) {
+        if (m.seconds < 0) {
+            std::printf(" %s never;", m.name);
+            continue;
+        }
+        const std::string with = m.with ? "with " + HumanModel::dangerList(m.with) : "alone";
+        std::printf(" %s %.1f s at (%d,%d) %s;", m.name, static_cast<double>(m.seconds), m.cell.y, m.cell.x,
+                    with.c_str());
+    }
+    std::printf("\nrests: the longest stretch without %.0f s clear of crossings is %.1f s, from (%d,%d) to (%d,%d)\n",
+                static_cast<double>(RouteReview::restSeconds), static_cast<double>(review.longestWithoutRest),
+                review.restlessFrom.y, review.restlessFrom.x, review.restlessTo.y, review.restlessTo.x);
 }
 
 // The human model on the committed replay: the crossings' table, tightest first.
@@ -241,7 +277,24 @@ int checkHuman(const Options& o) {
         "playing time %.1f s (%.1f s of it waiting for the moment)\n",
         report.crossings.size(), failing, required, HumanModel::requiredMs, 100.0 * report.flatShare, seconds,
         report.waitedFrames * msPerFrame / 1000);
+    printReview(RouteReview(*level, report, replay->frameTime, window.getSize()));
     return failing == 0 ? 0 : 1;
+}
+
+// A route to be committed is the one of several searches that a person plays best.
+RouteResult personRoute(const Options& o, const TileMap& map, float frameTime) {
+    const PersonRoute choice([&] { return buildLevel(o, map); }, frameTime, window.getSize());
+    for (const RouteCandidate& c : choice.candidates)
+        std::printf(
+            "  search weight %3.0f: %s, %d crossings too tight, %d blind landings beside danger, %d deaths too "
+            "far back, tightest %d frames, %.1f s of play\n",
+            static_cast<double>(c.weight), c.completes ? "completes" : "DIES", c.tooTight, c.blind, c.tooCostly,
+            c.tightest, static_cast<double>(c.playing));
+    const RouteCandidate* best = choice.best();
+    if (!best) return {};
+    std::printf("chosen: the route of search weight %.0f%s\n", static_cast<double>(best->weight),
+                best->personMoves ? ", a person's moves" : "");
+    return best->route;
 }
 
 int check(const Options& o) {
@@ -257,7 +310,7 @@ int check(const Options& o) {
     std::printf("level %s at %d fps\n", o.level.c_str(), o.fps);
 
     auto clock = std::chrono::steady_clock::now();
-    const RouteResult route = checker.findRoute();
+    const RouteResult route = o.writeReplay ? personRoute(o, map, frameTime) : checker.findRoute();
     std::printf("search: %s in %.1f s, %ld frames simulated, %ld states\n", route.found ? "route found" : "no route",
                 secondsSince(clock), route.framesSimulated, route.nodes);
     std::vector<sf::Vector2f> path;

@@ -51,10 +51,10 @@ void drawMapAt(Level& level, const Shot& shot) {
     level.cameraX = static_cast<float>(shot.column * tileSize) - window.width / 2;
     level.cameraY = static_cast<float>(shot.row * tileSize) - window.height / 2;
     setClocks(level, shot.frame);
-    level.draw();  // a first pass runs the trap cycles, so the hazard cells they write are shown as in play
+    level.visitTraps();  // the hazard cells the traps write, and the clocks wrapped, as in play
     window.clear();
     window.draw(level.backgroundSprite);
-    level.draw();
+    level.drawMap();
 }
 
 void playAt(Level& level, const Shot& shot) {
@@ -63,7 +63,7 @@ void playAt(Level& level, const Shot& shot) {
     setClocks(level, shot.frame);
     for (int f = 0; f < shot.playerFrames; ++f) {
         window.clear();
-        level.update(16667.0f);
+        level.update(frameTime60);
     }
 }
 

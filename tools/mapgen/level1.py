@@ -18,7 +18,8 @@ stone, so no charm, nor the two together, carries a jump over the whole pit.
 """
 
 from canvas import ROCK, Canvas
-from parts import checkpoint, crusher, deco, door, fires, hang, item, lightning, line, patrol, platform, put_all, saw, stand
+from parts import (checkpoint, crusher, deco, door, fires, hang, item, lightning, line, patrol, platform, put_all,
+                   saw, stand)
 
 ROWS, WIDTH = 143, 303
 
@@ -100,8 +101,8 @@ def ledge_room(cv):
     item(cv, 129, 45, 'o')
     put_all(cv, line(132, 36, 40))
     put_all(cv, [(128, 43), (128, 47)])
-    fires(cv, 138, [53])
-    put_all(cv, [(134, 51), (133, 53), (134, 55)])
+    fires(cv, 138, [56])                # clear of where the jump off the ledge comes down
+    put_all(cv, [(134, 54), (133, 56), (134, 58)])
     stand(cv, 138, 48, 'X')
 
 
@@ -147,13 +148,15 @@ def guard_hall(cv):
     room(cv, 148, 175, 138, 121)
     room(cv, 176, 183, 138, 123)
     checkpoint(cv, 135, 145)
+    cv.wall(136, 148, 137, 153)         # a step down into the hall, so the guard is seen first
     patrol(cv, 138, 154, 178, [166])
-    platform(cv, 132, 155, 159)
-    platform(cv, 132, 166, 170)
-    platform(cv, 132, 176, 180)
-    put_all(cv, [(130, 156), (130, 158), (130, 167), (130, 169), (128, 163)])
-    put_all(cv, [(133, 150)])
-    item(cv, 130, 157, '8')
+    # Ledges two rows up, clear of the guard's head: wait on one while it passes beneath.
+    platform(cv, 136, 155, 159)
+    platform(cv, 136, 166, 170)
+    platform(cv, 136, 176, 180)
+    put_all(cv, [(134, 156), (134, 158), (134, 167), (134, 169), (132, 163)])
+    put_all(cv, [(134, 151)])
+    item(cv, 134, 157, '8')
     item(cv, 136, 181, '8')
     room(cv, 184, 195, 138, 133)
     room(cv, 196, 199, 138, 128)        # headroom for the step up to the lightning gate
@@ -221,9 +224,9 @@ def gallery_east(cv):
     room(cv, 236, 261, LANDING, 92)
     fires(cv, LANDING, [253, 252, 246, 245])
     put_all(cv, [(101, 256), (101, 249), (101, 242), (101, 238)])
-    room(cv, 222, 235, 106, 94)
+    room(cv, 222, 235, 105, 94)         # two rows down, so the pit beyond is seen before landing
     deadly_pit(cv, 226, 230, 94, 108)
-    put_all(cv, arc(106, 224, 232))
+    put_all(cv, arc(105, 224, 232))
     room(cv, 200, 221, 108, 96)
     put_all(cv, line(106, 210, 218, 4))
     stand(cv, 108, 212, 'Z')
@@ -274,9 +277,9 @@ def loft(cv):
     put_all(cv, [(98, 94), (96, 98)])
     fires(cv, 100, [87, 86, 71, 70, 60])
     put_all(cv, [(98, 90), (95, 86), (98, 83), (95, 70), (98, 74), (98, 66), (95, 60), (98, 57)])
-    cv.wall(97, 77, 99, 81)            # a block to climb over, an extra life on it
-    item(cv, 95, 79, 'o')
-    put_all(cv, [(94, 77), (94, 81)])
+    cv.wall(98, 77, 99, 81)            # a low block to climb over, an extra life on it
+    item(cv, 96, 79, 'o')
+    put_all(cv, [(95, 77), (95, 81)])
     deco(cv, 90, 64, 'E')
 
 
@@ -305,6 +308,6 @@ def dressing(cv):
             (141, 127, 2, 16, 7, 6), (136, 125, 26, 34, 9, 0), (138, 126, 42, 60, 8, 3),
             (138, 127, 79, 85, 5, 0), (138, 121, 148, 183, 9, 1), (136, 125, 215, 227, 7, 2),
             (138, 126, 228, 240, 6, 1), (139, 126, 241, 261, 10, 0),
-            (LANDING, 92, 236, 261, 7, 1), (106, 94, 222, 235, 13, 0), (108, 96, 165, 221, 11, 2),
+            (LANDING, 92, 236, 261, 7, 1), (105, 94, 222, 235, 13, 0), (108, 96, 165, 221, 11, 2),
             (111, 99, 102, 164, 9, 4), (100, 88, 44, 91, 13, 3), (118, 104, 2, 23, 8, 4)):
         ornament(cv, floor, ceiling, c0, c1, every, first)

@@ -137,9 +137,9 @@ def cellar(cv):
     below, and the first key on a low dais at the far end. A dead end walked twice, so it asks
     for nothing but the walk."""
     cv.carve(98, 59, 108, 126)
-    cv.wall(100, 59, 108, 61)           # steps down from under the hole
-    cv.wall(103, 62, 108, 65)
-    cv.wall(106, 66, 108, 69)
+    # Steps down from under the hole, two rows at most, so the grating is seen before it is met.
+    for row, c0, c1 in ((100, 59, 61), (102, 62, 63), (104, 64, 65), (106, 66, 67), (108, 68, 69)):
+        cv.wall(row, c0, 108, c1)
     for c0 in range(72, 113, 4):
         pit(cv, c0, c0 + 1, CELLAR)
     cv.wall(107, 121, 108, 126)         # the dais

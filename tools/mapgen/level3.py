@@ -11,7 +11,11 @@ lower descents a step lets the way be climbed back, so no key is ever left behin
 Nothing deadly lies where a drop through an opening lands.
 
 Timed traps stand where they are walked through, mostly in passages just a body high, one at a
-time with room to stand and watch between them; checkpoints stand at the start of each hall.
+time with room to stand and watch between them. Checkpoints stand about every
+fifteen seconds of play, so that no death sends a player far back: where the battlements come
+down into the first shaft, between the barracks' two passages, between the chapel's fire
+gauntlet and its lightning, half way down the crypt stairs, and on the way down from the third
+key.
 
 Route: the battlements (floor row 15) run east past fire on steps, three ceiling traps, a
 lightning gate, a saw and a small pit; the first shaft winds down to the barracks (floor row
@@ -118,10 +122,9 @@ def battlements(cv):
     put_all(cv, [(13, 59), (13, 65), (13, 71), (13, 74)])
     lintel_lightning(cv, 4, TOP, 84)
     put_all(cv, [(13, 80), (13, 88)])
-    fires(cv, TOP, [91, 101])
+    fires(cv, TOP, [89, 105])           # room to land either side of the saw
     saw(cv, TOP, 96)
     put_all(cv, [(11, 95), (11, 97), (13, 104)])
-    checkpoint(cv, TOP, 110)
     pit(cv, 118, 120, TOP)
     put_all(cv, arc(TOP, 116, 122))
     put_all(cv, line(13, 126, 146, 5))
@@ -133,12 +136,14 @@ def battlements(cv):
 def first_shaft(cv):
     """Columns 151-172: three wide floors wind down to the barracks, open at alternate ends;
     a lightning bolt hangs from the underside of the first two floors across the floor below,
-    and fire burns on the first and the third. Under every opening the floor below is plain."""
+    and fire burns on the first two, away from where the floor above drops onto them. Under
+    every opening the floor below is plain."""
     runs = switchback(cv, 151, 172, [(18, 'east'), (25, 'west'), (32, 'east')], BARRACKS, 4, 0)
-    cv.put(19, 160, '1')                # under the first floor, across the second
-    cv.put(26, 163, '1')                # under the second, across the third
-    fires(cv, 18, [160])
-    fires(cv, 32, [156])
+    cv.put(19, 156, '1')                # under the first floor, across the second
+    cv.put(26, 160, '1')                # under the second, across the third
+    fires(cv, 18, [166])                # clear of where the way down lands on each floor
+    fires(cv, 25, [163])
+    checkpoint(cv, 18, 162)             # where the battlements come down
     for row, c0, c1 in runs:
         put_all(cv, [(row - 2, c) for c in range(c0 + 3, c1 - 1, 5) if cv.at(row - 2, c) == '.'])
     # Below the last floor, beside the landing: a nook with an extra life.
@@ -151,14 +156,13 @@ def barracks(cv):
     """Floor row 42, columns 151-271, walked east: a guard, the first key above it, lightning,
     then fire and two ceiling traps in passages just a body high. The guard's walk is clear of
     fire."""
-    checkpoint(cv, BARRACKS, 176)
     item(cv, 41, 182, '7')
     patrol(cv, BARRACKS, 188, 210, [199])
-    put_all(cv, [(40, 186), (38, 196), (38, 202)])
-    cv.wall(39, 213, 41, 215)
-    platform(cv, 36, 203, 207)
-    item(cv, 35, 205, '+')
-    put_all(cv, [(37, 214), (33, 205)])
+    put_all(cv, [(40, 186), (38, 196), (38, 201)])
+    cv.wall(40, 213, 41, 215)           # a block and a ledge two rows up each, over the guard's end
+    platform(cv, 38, 203, 207)
+    item(cv, 37, 205, '+')
+    put_all(cv, [(39, 214), (35, 205)])
     lintel_lightning(cv, 31, BARRACKS, 220)
     # Two passages just a body high: fire and ceiling traps are walked through, one at a time,
     # with room to stand between them.
@@ -167,8 +171,9 @@ def barracks(cv):
     for c in (233, 243):
         crusher(cv, BARRACKS, c)
     fires(cv, BARRACKS, [229, 238, 258, 265])
+    checkpoint(cv, BARRACKS, 252)       # between the passages, so the well is not far from it
     put_all(cv, [(40, 231), (40, 239), (40, 248), (40, 261), (40, 268)])
-    stand(cv, BARRACKS, 178, 'W')
+    stand(cv, BARRACKS, 179, 'Z')
     deco(cv, 32, 190, 'B')
 
 
@@ -178,7 +183,7 @@ def well(cv):
     runs = switchback(cv, 272, 297, [(44, 'east'), (49, 'west'), (54, 'east'), (59, 'west'), (64, 'east')], CHAPEL)
     crusher(cv, 49, 283)                # hangs from the first floor's underside
     fires(cv, 44, [278, 285])
-    fires(cv, 54, [281, 287])
+    fires(cv, 54, [283, 287])           # clear of the drop from the floor above
     fires(cv, 59, [286])
     fires(cv, 64, [283])
     for row, c0, c1 in runs:
@@ -189,13 +194,13 @@ def well(cv):
 def chapel(cv):
     """Floor row 69, columns 110-297, walked west: a dais, a fire gauntlet and two lightning
     bolts in passages just a body high, a pit, two ceiling traps, a second dais."""
-    checkpoint(cv, CHAPEL, 268)
     item(cv, 68, 262, '8')
     # A dais, then the fire gauntlet in a passage just a body high, room to stand between fires.
     cv.wall(67, 254, 68, 257)
     cv.wall(59, 230, 65, 250)
     fires(cv, CHAPEL, [247, 242, 237, 232])
-    put_all(cv, [(66, 255), (67, 259), (67, 244), (67, 239), (67, 234), (67, 228)])
+    checkpoint(cv, CHAPEL, 227)         # between the fire gauntlet and the lightning
+    put_all(cv, [(66, 255), (67, 259), (67, 244), (67, 239), (67, 234), (67, 229)])
     # Two lightning bolts from slots in the roof of a passage just a body high.
     cv.wall(59, 207, 65, 226)
     for c in (222, 212):
@@ -211,9 +216,9 @@ def chapel(cv):
     # A dais to climb and step down from before the loft.
     cv.wall(67, 168, 68, 174)
     put_all(cv, [(65, 171)])
-    fires(cv, CHAPEL, [141])
-    put_all(cv, [(67, 144), (67, 138)])
-    stand(cv, CHAPEL, 259, 'W')
+    fires(cv, CHAPEL, [138])            # clear of the jump down from the loft
+    put_all(cv, [(67, 144), (67, 136)])
+    stand(cv, CHAPEL, 259, 'Z')
     deco(cv, 59, 150, 'E')
 
 
@@ -241,6 +246,7 @@ def crypt_stairs(cv):
     fires(cv, 77, [118, 124])
     fires(cv, 82, [122])
     fires(cv, 87, [119])
+    checkpoint(cv, 87, 113)             # half way down the stairs
     fires(cv, 92, [124])
     for row, c0, c1 in runs:
         put_all(cv, [(row - 2, (c0 + c1) // 2 + 3)])
@@ -248,14 +254,13 @@ def crypt_stairs(cv):
 
 def crypt(cv):
     """Floor row 96, columns 29-135, walked west. Its guards walk a crawlspace under the floor
-    (rows 97-98, columns 58-94), seen through three broken slabs to be jumped; then lightning
-    and a ceiling trap in a low passage."""
-    checkpoint(cv, CRYPT, 105)
+    (rows 97-98, columns 58-94), seen through three broken slabs too narrow to fall through;
+    then lightning and a ceiling trap in a low passage."""
     item(cv, 95, 114, '7')
     cv.carve(97, 58, 98, 94)
     patrol(cv, CRYPT + 3, 58, 94, [70, 82])
-    for c in (86, 74, 62):
-        cv.carve(CRYPT, c, CRYPT, c + 2)
+    for c in (86, 74, 62):              # too narrow to fall through
+        cv.carve(CRYPT, c, CRYPT, c + 1)
     put_all(cv, [(92, 87), (92, 75), (92, 63)])
     saw(cv, CRYPT, 100)
     put_all(cv, [(92, 99), (92, 101), (94, 58)])
@@ -265,7 +270,7 @@ def crypt(cv):
     lightning(cv, CRYPT, 50)
     crusher(cv, CRYPT, 38)
     put_all(cv, [(94, 47), (94, 42), (94, 35)])
-    stand(cv, CRYPT, 103, 'W')
+    stand(cv, CRYPT, 102, 'Z')
     deco(cv, 86, 68, 'E')
 
 
@@ -281,6 +286,7 @@ def west_shaft(cv):
     fires(cv, 84, [12])
     fires(cv, 101, [14])
     fires(cv, 106, [17])
+    checkpoint(cv, 106, 13)             # on the way down from the third key
     fires(cv, 111, [12])
     item(cv, 73, 22, '+')
     for row, c0, c1 in UP_LEDGES[1::2]:
@@ -293,21 +299,20 @@ def west_shaft(cv):
 def vault(cv):
     """Floor row 123, columns 2-200, walked east: two ceiling traps in a passage just a body
     high, fire, a terrace to climb with fire on it, a plinth, a saw and fire before the door."""
-    checkpoint(cv, VAULT, 35)
     item(cv, 122, 40, '8')
     cv.wall(113, 58, 119, 80)
     for c in (64, 73):
         crusher(cv, VAULT, c)
     fires(cv, VAULT, [90, 91])
     cv.wall(120, 100, 122, 136)         # the terrace, three rows up
-    fires(cv, 120, [110, 111, 130])
+    fires(cv, 120, [110, 111, 128])  # room to land past each
     saw(cv, VAULT, 160)
     fires(cv, VAULT, [170])
     put_all(cv, line(121, 45, 55, 5) + [(121, 68), (121, 77), (121, 95)] + line(118, 104, 134, 10)
             + [(121, 139)])
-    item(cv, 118, 150, 'o')
-    cv.wall(120, 148, 122, 152)
-    put_all(cv, line(121, 160, 168, 4) + line(121, 173, 185, 3) + [(119, 147), (119, 153)])
+    item(cv, 119, 150, 'o')
+    cv.wall(121, 148, 122, 152)         # a plinth two rows high: the saw beyond is in sight
+    put_all(cv, line(121, 160, 168, 4) + line(121, 173, 185, 3) + [(120, 147), (120, 153)])
     door(cv, VAULT, 190)
     stand(cv, VAULT, 180, 'W')
     deco(cv, 113, 100, 'E')

@@ -306,8 +306,24 @@ def report(lines, width, start):
     if oneway:
         notes.append(f"{len(oneway)} reachable places have no way back to the start (one-way drops), "
                      f"e.g. {oneway[:4]}")
+    notes.append(missed_diamonds(reach, lines, width, reachable))
     blind = [seg for seg in reach.segments if seg.id in reachable and seg.blind_deaths]
     for seg in blind:
         rows = sorted({r for r, _ in seg.blind_deaths})
         problems.append(f"a fall from {seg} meets a hazard out of view (rows {rows[:4]})")
     return problems, notes
+
+
+def missed_diamonds(reach, lines, width, reachable):
+    """How many diamonds a person who missed one can still go back for: from every place one
+    jump or drop beyond the places it is taken from, some way leads back to one of them."""
+    total, recoverable = 0, 0
+    for r, line in enumerate(lines):
+        for c, ch in enumerate(line[:width]):
+            if ch != 'p':
+                continue
+            total += 1
+            takers = reach.touching(r, c) & reachable
+            onward = {t for s in takers for t in reach.segments[s].edges} - takers
+            recoverable += bool(takers) and onward <= reach.backward(takers)
+    return f"{recoverable} of {total} diamonds can still be reached by a person who missed one and went on"

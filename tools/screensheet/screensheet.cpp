@@ -141,7 +141,7 @@ int main(int argc, char** argv) {
             window.draw(ui.storyTexts[index]);
         };
     };
-    auto inLevel = [&](std::function<void()> set) {
+    auto playing = [&](std::function<void()> set) {
         return [&, set] {
             level.ui.storyDone = true;
             level.ui.storyTime = 0;
@@ -156,20 +156,20 @@ int main(int argc, char** argv) {
         {"main", {0.5f, 0.44f}, menuScreen(MenuScreen::Main)},
         {"options", {0.5f, 0.93f}, menuScreen(MenuScreen::Options)},
         {"levels", {0.1042f, 0.5f}, menuScreen(MenuScreen::Levels)},
-        {"hud", {-1, -1}, inLevel([] {})},
+        {"hud", {-1, -1}, playing([] {})},
         {"story1", {-1, -1}, story(0)},
         {"story2", {-1, -1}, story(1)},
         {"story3", {-1, -1}, story(2)},
-        {"pause", {0.5f, 0.5f}, inLevel([&] { level.ui.paused = true; })},
-        {"death", {0.5f, 0.73f}, inLevel([&] {
+        {"pause", {0.5f, 0.5f}, playing([&] { level.ui.paused = true; })},
+        {"death", {0.5f, 0.73f}, playing([&] {
              player.dead = true;
              player.lives = 3;
          })},
-        {"lastlife", {-1, -1}, inLevel([&] {
+        {"lastlife", {-1, -1}, playing([&] {
              player.dead = true;
              player.lives = 1;
          })},
-        {"completion", {0.6667f, 0.7f}, inLevel([&] {
+        {"completion", {0.6667f, 0.7f}, playing([&] {
              level.completed = true;
              level.stars = 2;
          })},
