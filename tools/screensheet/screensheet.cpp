@@ -49,6 +49,7 @@ sf::Image grab() {
 // The bound keys with the widest names, so every key box shows the worst case.
 void bindWidestKeys() {
     std::vector<int> codes;
+    codes.reserve(keyNames.size());
     for (int code = 0; code < static_cast<int>(keyNames.size()); ++code) codes.push_back(code);
     auto width = [](int code) { return sf::Text(keyName(code), assets.fonts[Fnt::Caslon], 60).getLocalBounds().width; };
     std::stable_sort(codes.begin(), codes.end(), [&](int a, int b) { return width(a) > width(b); });
@@ -141,7 +142,7 @@ int main(int argc, char** argv) {
             window.draw(ui.storyTexts[index]);
         };
     };
-    auto playing = [&](std::function<void()> set) {
+    auto playing = [&](const std::function<void()>& set) {
         return [&, set] {
             level.ui.storyDone = true;
             level.ui.storyTime = 0;
