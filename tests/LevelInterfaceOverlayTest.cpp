@@ -3,6 +3,7 @@
 #include "LevelInterfacePictures.h"
 #include "interface/LevelInterface.h"
 #include "level/Level.h"
+#include "shell/ButtonPlate.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 
 using uitest::drawn;
 
-const sf::Color highlight(100, 0, 0);
+const sf::Color highlight = buttonPlate::litTint();
 
 class LevelInterfaceOverlayTest : public ::testing::Test {
 protected:

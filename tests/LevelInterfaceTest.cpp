@@ -30,10 +30,25 @@ void expectRect(const sf::FloatRect& actual, const sf::FloatRect& expected) {
     EXPECT_NEAR(actual.height, expected.height, 0.01);
 }
 
+// A title is centred on its box, as designed.
 void expectCentred(const sf::Text& text) {
     const sf::FloatRect bounds = text.getLocalBounds();
     EXPECT_FLOAT_EQ(text.getOrigin().x, bounds.width / 2);
     EXPECT_FLOAT_EQ(text.getOrigin().y, bounds.height / 2);
+}
+
+// A label is centred on its ink, the font's offsets included, so it does not hang low on its plate.
+void expectInkCentred(const sf::Text& text) {
+    const sf::FloatRect bounds = text.getLocalBounds();
+    EXPECT_FLOAT_EQ(text.getOrigin().x, bounds.left + bounds.width / 2);
+    EXPECT_FLOAT_EQ(text.getOrigin().y, bounds.top + bounds.height / 2);
+}
+
+// The words of a story, whatever lines they were wrapped into.
+std::string words(std::string story) {
+    for (char& c : story)
+        if (c == '\n') c = ' ';
+    return story;
 }
 
 class LevelInterfaceTest : public ::testing::Test {
@@ -67,16 +82,23 @@ TEST_F(LevelInterfaceTest, StartsWithEmptyTextsAndTheStoryClockAt100) {
     EXPECT_FALSE(ui.storyDone);
     EXPECT_FALSE(ui.paused);
 
-    // Each story text starts empty but is centred on its whole introduction, so typing never shifts it.
+    // Each story text starts empty but is centred on the ink of its whole introduction, so typing
+    // never shifts it. At 1920 x 1080 the first story's long line is broken to keep its size.
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(ui.storyTexts[i].getString(), "");
+        EXPECT_EQ(ui.storyTexts[i].getCharacterSize(), 108u);
         sf::Text whole(ui.storyStrings[i], assets.fonts[Fnt::Caslon], 108);
         whole.setOutlineThickness(1080.f / 10 / 40);
-        EXPECT_FLOAT_EQ(ui.storyTexts[i].getOrigin().x, whole.getLocalBounds().width / 2);
-        EXPECT_FLOAT_EQ(ui.storyTexts[i].getOrigin().y, whole.getLocalBounds().height / 2);
+        const sf::FloatRect ink = whole.getLocalBounds();
+        EXPECT_FLOAT_EQ(ui.storyTexts[i].getOrigin().x, ink.left + ink.width / 2);
+        EXPECT_FLOAT_EQ(ui.storyTexts[i].getOrigin().y, ink.top + ink.height / 2);
+        EXPECT_LE(ink.width, 1920 * 0.96f);
         EXPECT_EQ(ui.storyTexts[i].getPosition(), sf::Vector2f(960, 540));
     }
+    EXPECT_EQ(ui.storyStrings[0],
+              "You entered ruins of an old castle,\nseeking for treasures,\nwanting to uncover\nmysteries of this "
+              "castle.\nBut will you survive?");
     const char* const introductions[3] = {
         "You entered ruins of an old castle,\nseeking for treasures,\nwanting to uncover mysteries of this "
         "castle.\nBut will you survive?",
@@ -85,12 +107,12 @@ TEST_F(LevelInterfaceTest, StartsWithEmptyTextsAndTheStoryClockAt100) {
         "Slowly you are getting used\nto this castle,\nBut nevertheless,\nbe careful as even\nsmall "
         "mistake\ncan lead to your death...",
     };
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(ui.storyStrings[i], introductions[i]) << "level index " << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(words(ui.storyStrings[i]), words(introductions[i])) << "level index " << i;
 }
 
 struct Layout {
     float width, height;
-    unsigned hud, pauseTitle, pauseLabel, deathTitle, completionTitle, completionLabel, story;
+    unsigned hud, pauseTitle, pauseLabel, deathTitle, completionTitle, completionLabel, toMainMenu, story;
     float hudOutline, keysOutline;
     sf::Vector2f pauseTitleAt;
     sf::FloatRect lastPausePlate, deathPlate, lastCompletionPlate;
@@ -106,6 +128,7 @@ TEST_F(LevelInterfaceTest, LayoutFollowsTheWindowSize) {
          280,
          120,
          50,
+         47,  // "To Main menu" shrinks to fit its plate
          108,
          2.f,
          1920.f / 540,
@@ -121,6 +144,7 @@ TEST_F(LevelInterfaceTest, LayoutFollowsTheWindowSize) {
          186,
          80,
          33,
+         30,
          72,
          720.f / 540,
          1280.f / 540,
@@ -150,7 +174,7 @@ TEST_F(LevelInterfaceTest, LayoutFollowsTheWindowSize) {
             {ui.deathTexts[0], expected.deathTitle},
             {ui.deathTexts[1], expected.pauseLabel},
             {ui.completionTitle, expected.completionTitle},
-            {ui.completionButtonTexts[0], expected.completionLabel},
+            {ui.completionButtonTexts[0], expected.toMainMenu},
             {ui.completionButtonTexts[1], expected.completionLabel},
             {ui.completionButtonTexts[2], expected.completionLabel},
             {ui.storyTexts[0], expected.story},
@@ -161,8 +185,9 @@ TEST_F(LevelInterfaceTest, LayoutFollowsTheWindowSize) {
         EXPECT_FLOAT_EQ(ui.diamondCountText.getOutlineThickness(), expected.hudOutline);
         EXPECT_FLOAT_EQ(ui.keysText.getOutlineThickness(), expected.keysOutline);
 
-        for (const sf::Text* text : {&ui.pauseTexts[0], &ui.pauseTexts[3], &ui.deathTexts[0], &ui.completionTitle})
-            expectCentred(*text);
+        for (const sf::Text* text : {&ui.pauseTexts[0], &ui.deathTexts[0], &ui.completionTitle}) expectCentred(*text);
+        for (const sf::Text* text : {&ui.pauseTexts[3], &ui.deathTexts[1], &ui.completionButtonTexts[0]})
+            expectInkCentred(*text);
         EXPECT_NEAR(ui.pauseTexts[0].getPosition().x, expected.pauseTitleAt.x, 0.01);
         EXPECT_NEAR(ui.pauseTexts[0].getPosition().y, expected.pauseTitleAt.y, 0.01);
 
@@ -256,9 +281,9 @@ TEST_F(LevelInterfaceTest, DeathScreenNamesWhatItsButtonDoes) {
         EXPECT_EQ(level.ui.deathTexts[0].getString(), c.title);
         EXPECT_EQ(level.ui.deathTexts[1].getString(), c.button);
         expectCentred(level.ui.deathTexts[0]);
-        expectCentred(level.ui.deathTexts[1]);
+        expectInkCentred(level.ui.deathTexts[1]);
         EXPECT_EQ(level.ui.deathTexts[0].getPosition(), sf::Vector2f(960, 440));
-        EXPECT_EQ(level.ui.deathTexts[1].getPosition(), sf::Vector2f(960, 765));
+        EXPECT_EQ(level.ui.deathTexts[1].getPosition(), sf::Vector2f(960, 785));  // the plate's centre
     }
     // Black on red, unlike the pause labels, under a red title outlined in black.
     EXPECT_EQ(level.ui.deathTexts[1].getFillColor(), sf::Color::Black);

@@ -114,12 +114,13 @@ TEST_F(MenuTest, LaysOutFromTheWindowSize) {
         unsigned size;
         sf::Vector2f position;
     } texts[] = {
-        {"Play", menu.mainButtonTexts[0], 80, {960, 1080 / 3.93 + 180}},
-        {"Quit", menu.mainButtonTexts[2], 80, {960, 1080 / 3.93 + 540}},
+        // Labels sit on their plates' centres.
+        {"Play", menu.mainButtonTexts[0], 80, {960, 475}},
+        {"Quit", menu.mainButtonTexts[2], 80, {960, 835}},
         {"title", menu.titleText, 200, {960, 200}},
         {"Options heading", menu.optionsTitleText, 120, {960, 120}},
-        {"Main menu", menu.mainMenuText, 80, {960, 980}},
-        {"Reset Settings", menu.resetText, 65, {1920 / 34.133 + 200, 980}},
+        {"Main menu", menu.mainMenuText, 80, {960, 1005}},
+        {"Reset Settings", menu.resetText, 65, {1920 / 34.133 + 200, 1005}},
         {"Action", menu.controlsTexts[0][0], 60, {a - 500, 1080 / 2.842}},
         {"Crouch secondary cell", menu.controlsTexts[2][4], 60, {a + 500, 1080 / 2.842 + 400}},
         {"Levels", menu.levelsTitleText, 200, {960, 1080 / 15.4286}},
@@ -431,16 +432,17 @@ TEST_F(MenuPresses, TheVolumeFollowsAHeldDrag) {
     EXPECT_TRUE(menu.waitingForKey) << "the drag cancelled nothing";
 }
 
-// Pictures: a plate turns dark red only under the mouse, locked levels show the lock, stars show the rating.
-bool isDarkRed(sf::Color c) { return c.g == 0 && c.b == 0 && c.r <= 100; }
+// Pictures: a plate is lit only under the mouse, locked levels show the lock, stars show the rating.
+// The pale planks keep their wood lit, in a warmer light that takes most of their blue.
+bool isLitWood(sf::Color c) { return c.r > 200 && c.b * 2 < c.r; }
 
 TEST_F(MenuTest, MainScreenTintsOnlyTheHoveredPlate) {
     input.mouse = {960, 475};  // over Play
     const sf::Image image = drawn();
     test::keepShot(image, "menu-main");
-    EXPECT_TRUE(isDarkRed(image.getPixel(780, 475)));
-    EXPECT_FALSE(isDarkRed(image.getPixel(780, 655)));
-    EXPECT_FALSE(isDarkRed(image.getPixel(780, 835)));
+    EXPECT_TRUE(isLitWood(image.getPixel(780, 475)));
+    EXPECT_FALSE(isLitWood(image.getPixel(780, 655)));
+    EXPECT_FALSE(isLitWood(image.getPixel(780, 835)));
 }
 
 TEST_F(MenuTest, OptionsScreenDrawsBarBoxesAndPlates) {
@@ -456,8 +458,9 @@ TEST_F(MenuTest, OptionsScreenDrawsBarBoxesAndPlates) {
     const sf::FloatRect box = menu.keyBoxes[1][3].getGlobalBounds();
     EXPECT_EQ(image.getPixel(static_cast<unsigned>(box.left + box.width - 10), static_cast<unsigned>(box.top + 10)),
               sf::Color(192, 192, 192));
-    EXPECT_TRUE(isDarkRed(image.getPixel(76, 1005)));
-    EXPECT_FALSE(isDarkRed(image.getPixel(780, 1005)));
+    // Above the labels, on the planks.
+    EXPECT_TRUE(isLitWood(image.getPixel(76, 970)));
+    EXPECT_FALSE(isLitWood(image.getPixel(780, 970)));
 }
 
 TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
@@ -482,11 +485,13 @@ TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
         input.mouse = mouse;
         return drawn().getPixel(x, 460);
     };
-    // The screen opens with level 1 focused; the mouse moved onto level 2 lights it instead.
-    EXPECT_LT(opened.getPixel(110, 460).r, image.getPixel(110, 460).r);
-    EXPECT_LT(pixelUnder({500, 460}, 410).r, image.getPixel(410, 460).r);
+    const auto sum = [](sf::Color c) { return c.r + c.g + c.b; };
+    // The screen opens with level 1 focused, lit like a plate; the mouse moved onto level 2 lights
+    // that one instead.
+    EXPECT_GT(sum(opened.getPixel(110, 460)), sum(image.getPixel(110, 460)) + 200);
+    EXPECT_GT(sum(pixelUnder({500, 460}, 410)), sum(image.getPixel(410, 460)) + 200);
     EXPECT_EQ(pixelUnder({800, 460}, 710), image.getPixel(710, 460));  // a locked one never lights
-    EXPECT_LT(pixelUnder({800, 461}, 410).r, image.getPixel(410, 460).r) << "nor takes the focus";
+    EXPECT_GT(sum(pixelUnder({800, 461}, 410)), sum(image.getPixel(410, 460)) + 200) << "nor takes the focus";
 
     // Each button gets its own number, placed on the button's centre: drawing only the first
     // buttons leaves the one number text as the last of them set it.

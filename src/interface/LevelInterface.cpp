@@ -3,6 +3,9 @@
 #include "shell/ButtonPlate.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
+#include "shell/TextFit.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -52,6 +55,7 @@ void LevelInterface::layOut() {
     setUpHudSprites();
     setUpOverlaySprites();
     setUpOverlayTexts();
+    fitButtonLabels();
     setUpStory();
 }
 
@@ -68,7 +72,7 @@ void LevelInterface::setUpSounds() {
 }
 
 void LevelInterface::setUpHudTexts() {
-    const float W = window.width, H = window.height;
+    const float W = hudWidth(), H = window.height;
     const TextLook hud{H / 27, sf::Color::Yellow, sf::Color::Black, (H / 27) / 20};
     applyLook(diamondCountText, diamondCountString, hud);
     applyLook(keysText, keysString, hud);
@@ -80,7 +84,7 @@ void LevelInterface::setUpHudTexts() {
 }
 
 void LevelInterface::setUpHudSprites() {
-    const float W = window.width;
+    const float W = hudWidth();
     heartFrameSprite.setTexture(assets.textures[Tex::HeartFrame]);
     heartFrameSprite.setScale(W / 480, W / 480);
     heartSprite.setTexture(assets.textures[Tex::Heart]);
@@ -148,37 +152,55 @@ void LevelInterface::setUpOverlayTexts() {
         const char* string;
         TextLook look;
         double x, y;
-    } placed[] = {
+    } titles[] = {
         {pauseTexts[0], "Pause", title, W / 2, H / 5.4},
-        {pauseTexts[1], "Continue", label, W / 2, H / 6.1714 + 2 * H / 6},
-        {pauseTexts[2], "Restart", label, W / 2, H / 6.1714 + 3 * H / 6},
-        {pauseTexts[3], "Main menu", label, W / 2, H / 6.1714 + 4 * H / 6},
         {deathTexts[0], "You Died", {H / 3.85714, red, black, (H / 3.85714) / 28}, W / 2, H / 2 - H / 10.8},
-        {deathTexts[1], "Respawn", {H / 13.5, black, red, (H / 13.5) / 40}, W / 2, H / 2 + H / 4.8},
         {completionTitle, "Level Completed", {H / 9, red, white, (H / 9) / 60}, W / 2, H / 4 + H / 43.2},
     };
-    for (const auto& entry : placed) {
+    for (const auto& entry : titles) {
         applyLook(entry.text, entry.string, entry.look);
         buttonPlate::centre(entry.text);
         entry.text.setPosition(static_cast<float>(entry.x), static_cast<float>(entry.y));
     }
-
-    // Placed under their plates every frame.
+    // The labels are fitted onto their plates afterwards.
+    applyLook(pauseTexts[1], "Continue", label);
+    applyLook(pauseTexts[2], "Restart", label);
+    applyLook(pauseTexts[3], "Main menu", label);
+    applyLook(deathTexts[1], "Respawn", {H / 13.5, black, red, (H / 13.5) / 40});
     const char* buttonLabels[3] = {"To Main menu", "Restart", "Next level"};
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         applyLook(completionButtonTexts[i], buttonLabels[i], {H / 21.6, red, white, (H / 13.5) / 25});
-        buttonPlate::centre(completionButtonTexts[i]);
-    }
 }
 
 void LevelInterface::setUpStory() {
     const float W = window.width, H = window.height;
+    const sf::FloatRect area = textFit::textArea();
     for (int i = 0; i < 3; ++i) {
-        storyStrings[i] = introductions[i];
-        applyLook(storyTexts[i], storyStrings[i], {H / 10, sf::Color::Red, sf::Color::White, (H / 10) / 40});
-        // Centred on the whole introduction, so the text typed into it never shifts.
-        buttonPlate::centre(storyTexts[i]);
+        applyLook(storyTexts[i], introductions[i], {H / 10, sf::Color::Red, sf::Color::White, (H / 10) / 40});
+        // A line too wide for the window is broken where it splits most evenly; only a story still
+        // too large for the window then gets smaller letters.
+        storyStrings[i] = textFit::wrapped(storyTexts[i], introductions[i], area.width);
+        storyTexts[i].setString(storyStrings[i]);
+        textFit::shrinkToFit(storyTexts[i], {area.width, area.height});
+        // Centred on the whole introduction's ink, so the text typed into it never shifts.
+        textFit::centreInk(storyTexts[i]);
         storyTexts[i].setPosition(W / 2, H / 2);
     }
     for (sf::Text& text : storyTexts) text.setString("");
+    keepTypedPart();
+}
+
+// Laid out again while a story is being typed, the part already typed takes the new line breaks:
+// it is the same length of the one story whose words it begins with.
+void LevelInterface::keepTypedPart() {
+    auto words = [](std::string text) {
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    };
+    const std::size_t typed = storyShown.size();
+    for (const std::string& story : storyStrings)
+        if (story.size() >= typed && words(story.substr(0, typed)) == words(storyShown)) {
+            storyShown = story.substr(0, typed);
+            return;
+        }
 }

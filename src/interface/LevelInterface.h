@@ -18,7 +18,7 @@ enum : int { Pause = 0, Death = 1, Completion = 2 };
 }
 
 // What a level draws over its playfield: the HUD, the story panel, and the pause, death and
-// completion overlays with their buttons. Laid out once from the window size.
+// completion overlays with their buttons. Laid out by layOut from the window's current size.
 class LevelInterface {
 public:
     sf::Sprite heartFrameSprite;
@@ -59,8 +59,8 @@ public:
     Focus focus;  // the focused button of the overlay shown, lit as the mouse's hover
 
     LevelInterface();
-    // Places everything again for the window's current size; counters, story and overlays keep
-    // their state.
+
+    // Places and sizes everything from the window's current size; call again after it changes.
     void layOut();
 
     // HUD and story panel
@@ -89,23 +89,31 @@ public:
     // The overlay's buttons in screen order, where they are drawn.
     std::vector<FocusItem> focusItems(int overlay);
 
-private:
-    // Every button plate is moved and hit-tested by placePlate, so it is drawn where it is clicked.
-    bool placePlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
-    bool pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
-    void drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, bool lit, sf::Color normal);
-    // Shows an overlay's focus and lets a moved mouse take it.
-    void followFocus(int overlay);
-    int itemUnder(const std::vector<FocusItem>& items, sf::Vector2i mouse) const;
-
+    // Where the overlays' plates and stars and the HUD's rows go; drawing, clicking and the layout
+    // check use the same points. HUD rows count from 0 (the hearts) downwards.
     sf::Vector2f pauseButtonCorner(int i) const;
     sf::Vector2f deathButtonCorner() const;
     sf::Vector2f completionButtonCorner(int i) const;
     float completionButtonCentreX(int i) const;
-
-    // HUD rows count from 0 (the hearts) downwards.
+    sf::Vector2f completionStarPoint(int i) const;
     static float rowIconY(int row);
     static float rowTextY(int row);
+    static float heartSlotX(int slot);
+    // The width the HUD is laid out for: the window's, but no wider than twice its height, so that
+    // on a very wide window the icons keep to their rows.
+    static float hudWidth();
+    static float rowIconX();
+    static float rowTextX();
+
+private:
+    // Every button plate is moved and hit-tested by placePlate, so it is drawn where it is clicked.
+    bool placePlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
+    bool pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vector2i mouse);
+    void drawPlate(sf::Sprite& plate, sf::Text& label, sf::Vector2f topLeft, bool lit, sf::Color normal);
+    // Shows an overlay's focus and lets a moved mouse take it.
+    void followFocus(int overlay);
+    int itemUnder(const std::vector<FocusItem>& items, sf::Vector2i mouse) const;
+
     void drawBoostRows(const Player& player);
     void typeNextCharacter(const std::string& story);
 
@@ -115,6 +123,8 @@ private:
     void setUpOverlaySprites();
     void setUpOverlayTexts();
     void setUpStory();
+    void keepTypedPart();
+    void fitButtonLabels();
 
     // The counts the HUD's texts were last built for; they change a few times a level.
     int shownDiamonds = -1;

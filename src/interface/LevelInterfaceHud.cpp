@@ -5,9 +5,13 @@
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int heartSlots = 5;
+// The widest shape whose icons, sized from the width, keep to their rows (the key is the tallest).
+constexpr float widestHudShape = 2.0f;
 constexpr float diamondCells = 5;
 constexpr float keyCells = 12;
 
@@ -24,11 +28,12 @@ constexpr BoostRow boostRows[] = {
     {&Player::shieldTime, &LevelInterface::shieldIcon, 5},
 };
 
-float iconX() { return window.width / 38.4; }
-float textX() { return window.width / 16; }
-float heartSlotX(int slot) { return window.width / 38.4 + slot * window.width / 24; }
-
 }  // namespace
+
+float LevelInterface::hudWidth() { return std::min(window.width, window.height * widestHudShape); }
+float LevelInterface::rowIconX() { return hudWidth() / 38.4; }
+float LevelInterface::rowTextX() { return hudWidth() / 16; }
+float LevelInterface::heartSlotX(int slot) { return hudWidth() / 38.4 + slot * hudWidth() / 24; }
 
 void LevelInterface::update(float t) {
     diamondFrame += t * 0.003;
@@ -65,10 +70,10 @@ void LevelInterface::drawHud(const Player& player) {
 
     if (diamondFrame >= diamondCells) diamondFrame = 0;
     diamondSprite.setTextureRect(frame(cuts::diamond, static_cast<int>(diamondFrame)));
-    diamondSprite.setPosition(iconX(), rowIconY(1));
+    diamondSprite.setPosition(rowIconX(), rowIconY(1));
     if (keyFrame >= keyCells) keyFrame = 0;
     keySprite.setTextureRect(frame(cuts::key, static_cast<int>(keyFrame)));
-    keySprite.setPosition(iconX(), rowIconY(2));
+    keySprite.setPosition(rowIconX(), rowIconY(2));
 
     drawBoostRows(player);
 
@@ -89,11 +94,11 @@ void LevelInterface::drawBoostRows(const Player& player) {
         const float time = player.*boost.time;
         if (time <= 0) continue;
         sf::Sprite& icon = this->*boost.icon;
-        icon.setPosition(iconX(), rowIconY(boost.row));
+        icon.setPosition(rowIconX(), rowIconY(boost.row));
         // Three characters: 4.25 reads 4.2, 12.7 reads "12.".
         boostTimeString = std::to_string(time).substr(0, 3);
         boostTimeText.setString(boostTimeString);
-        boostTimeText.setPosition(textX(), rowTextY(boost.row));
+        boostTimeText.setPosition(rowTextX(), rowTextY(boost.row));
         window.draw(icon);
         window.draw(boostTimeText);
     }

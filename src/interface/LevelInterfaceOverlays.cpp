@@ -4,6 +4,7 @@
 #include "shell/ButtonPlate.h"
 #include "shell/Globals.h"
 #include "shell/Input.h"
+#include "shell/TextFit.h"
 
 namespace {
 
@@ -31,6 +32,21 @@ constexpr DeathWords respawnWords{"You Died", "Respawn"};
 
 }  // namespace
 
+// Each label keeps its design size where that fits its plate and is centred on the plate by its
+// ink. The death label takes the size at which both of its words fit, since it switches between them.
+void LevelInterface::fitButtonLabels() {
+    for (int i = firstPauseButton; i <= lastPauseButton; ++i)
+        buttonPlate::fitOnPlate(pauseTexts[i - 1], buttonPlate::place(menuButtonSprite, pauseButtonCorner(i)));
+    const sf::FloatRect deathPlate = buttonPlate::place(menuButtonSprite, deathButtonCorner());
+    deathTexts[1].setString(lastLifeWords.button);
+    buttonPlate::fitOnPlate(deathTexts[1], deathPlate);
+    deathTexts[1].setString(respawnWords.button);
+    buttonPlate::fitOnPlate(deathTexts[1], deathPlate);
+    for (int i = 0; i < completionButtons; ++i)
+        buttonPlate::fitOnPlate(completionButtonTexts[i],
+                                buttonPlate::place(completionButtonSprite, completionButtonCorner(i)));
+}
+
 bool LevelInterface::isHovered(sf::FloatRect bounds, int x, int y) const {
     const float px = static_cast<float>(x), py = static_cast<float>(y);
     // Closed rectangle: a point on any edge is inside.
@@ -47,9 +63,9 @@ bool LevelInterface::pressPlate(sf::Sprite& plate, sf::Vector2f topLeft, sf::Vec
     return true;
 }
 
-void LevelInterface::drawPlate(sf::Sprite& plate, sf::Vector2f topLeft, bool lit, sf::Color normal) {
+void LevelInterface::drawPlate(sf::Sprite& plate, sf::Text& label, sf::Vector2f topLeft, bool lit, sf::Color normal) {
     buttonPlate::place(plate, topLeft);
-    buttonPlate::draw(plate, lit, normal);
+    buttonPlate::draw(plate, label, lit, normal);
 }
 
 void LevelInterface::followFocus(int overlay) {
@@ -110,12 +126,17 @@ sf::Vector2f LevelInterface::completionButtonCorner(int i) const {
     return {completionButtonCentreX(i) - plate.width / 2, H / 2 + H / 5 - plate.height / 2};
 }
 
+sf::Vector2f LevelInterface::completionStarPoint(int i) const {
+    const float W = window.width, H = window.height;
+    return {W / 2 - W / 16 + i * W / 16, (H / 6) * 3};
+}
+
 void LevelInterface::drawPauseMenu() {
     window.draw(backdropSprite);
     followFocus(Overlay::Pause);
     for (int i = firstPauseButton; i <= lastPauseButton; ++i) {
-        drawPlate(menuButtonSprite, pauseButtonCorner(i), focus.index == i - firstPauseButton, sf::Color::White);
-        window.draw(pauseTexts[i - 1]);
+        drawPlate(menuButtonSprite, pauseTexts[i - 1], pauseButtonCorner(i), focus.index == i - firstPauseButton,
+                  sf::Color::White);
     }
     window.draw(pauseTexts[0]);
 }
@@ -128,32 +149,34 @@ int LevelInterface::pauseMenuClick() {
 
 void LevelInterface::drawDeath(const Player& player) {
     const DeathWords& words = player.lives == 1 ? lastLifeWords : respawnWords;
-    buttonPlate::label(deathTexts[1], words.button);
+    // The label's size fits both its words; only its centring follows the word.
+    deathTexts[1].setString(words.button);
+    textFit::centreInk(deathTexts[1]);
     buttonPlate::label(deathTexts[0], words.title);
     followFocus(Overlay::Death);
     window.draw(deathTintSprite);
-    drawPlate(menuButtonSprite, deathButtonCorner(), true, sf::Color::White);  // the one button has the focus
-    window.draw(deathTexts[1]);
+    drawPlate(menuButtonSprite, deathTexts[1], deathButtonCorner(), true,
+              sf::Color::White);  // the one button has the focus
     window.draw(deathTexts[0]);
 }
 
 bool LevelInterface::deathMenuClick(int x, int y) { return pressPlate(menuButtonSprite, deathButtonCorner(), {x, y}); }
 
 void LevelInterface::drawCompletion(int stars) {
-    const float W = window.width, H = window.height;
+    const float H = window.height;
     window.draw(completionPanelSprite);
     window.draw(completionTitle);
     // Earned stars are lit from the left; the rest are dark shapes.
     for (int i = 0; i < starCount; ++i) {
-        starSprite.setPosition(W / 2 - W / 16 + i * W / 16, (H / 6) * 3);
+        starSprite.setPosition(completionStarPoint(i));
         starSprite.setColor(i < stars ? sf::Color::White : dimStar);
         window.draw(starSprite);
     }
     followFocus(Overlay::Completion);
     for (int i = 0; i < completionButtons; ++i) {
         completionButtonTexts[i].setPosition(completionButtonCentreX(i), H / 2 + H / 5);
-        drawPlate(completionButtonSprite, completionButtonCorner(i), focus.index == i, completionPlateColour);
-        window.draw(completionButtonTexts[i]);
+        drawPlate(completionButtonSprite, completionButtonTexts[i], completionButtonCorner(i), focus.index == i,
+                  completionPlateColour);
     }
 }
 

@@ -5,15 +5,15 @@
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 #include "shell/Input.h"
+#include "shell/TextFit.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
 
 const sf::Color levelButtonTint(70, 0, 0, 255);
-const sf::Color levelButtonHoverTint(50, 0, 0, 255);
 const sf::Color keyBoxFill(192, 192, 192, 255);
-const sf::Color focusedBoxFill(100, 0, 0, 255);  // the plates' hover tint
 const sf::Color faintStar(0, 0, 0, 70);
 
 const char* const mainButtonStrings[3] = {"Play", "Options", "Quit"};
@@ -69,6 +69,15 @@ void Menu::layOut() {
     setUpLevelNumberText();
     setUpStarSprite();
     setUpFrameRate();
+    fitButtonLabels();
+}
+
+// Each label keeps its design size where that fits its plate and is centred on the plate by its ink.
+void Menu::fitButtonLabels() {
+    for (int k = 1; k <= 3; ++k) buttonPlate::fitOnPlate(mainButtonTexts[k - 1], plateAt(mainButtonPoint(k)));
+    buttonPlate::fitOnPlate(mainMenuText, plateAt(mainMenuButtonPoint()));
+    buttonPlate::fitOnPlate(resetText, plateAt(resetButtonPoint()));
+    buttonPlate::fitOnPlate(frameRateText, plateAt(frameRateButtonPoint()));
 }
 
 void Menu::setUpSounds() {
@@ -96,11 +105,8 @@ void Menu::setUpButtonSprite() {
 
 void Menu::setUpScreenTexts() {
     const float W = window.width, H = window.height;
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < 3; ++k)
         setUpText(mainButtonTexts[k], mainButtonStrings[k], characterSize(H / 13.5), H / 13.5 / 40);
-        buttonPlate::centre(mainButtonTexts[k]);
-        mainButtonTexts[k].setPosition(W / 2, H / 3.93 + (H / 6) * (k + 1));
-    }
     setUpText(titleText, "Quenmoor", characterSize(H / 5.4), H / 5.4 / 40);
     buttonPlate::centre(titleText);
     titleText.setPosition(W / 2, H / 5.4);
@@ -134,15 +140,9 @@ void Menu::setUpVolumeBar() {
 }
 
 void Menu::setUpBottomButtonTexts() {
-    const float W = window.width, H = window.height;
+    const float H = window.height;
     setUpText(mainMenuText, "Main menu", characterSize(H / 13.5), H / 13.5 / 40);
-    buttonPlate::centre(mainMenuText);
-    mainMenuText.setPosition(W / 2, H - H / 10.8);
-
-    // Both labels sit on one line, so the reset label centres on the main-menu label's height.
     setUpText(resetText, "Reset Settings", characterSize(H / 16.5), H / 16.5 / 40);
-    resetText.setOrigin(resetText.getGlobalBounds().width / 2, mainMenuText.getGlobalBounds().height / 2);
-    resetText.setPosition(W / 34.133 + W / 9.6, H - H / 10.8);
 }
 
 void Menu::setUpControlsTable() {
@@ -219,8 +219,6 @@ void Menu::setUpFrameRate() {
     bottomCentreOrigin(frameRateTitleText);
     frameRateTitleText.setPosition(plate.x + window.width / 9.6, plate.y - H / 36);
     setUpText(frameRateText, frameRateNames[window.matchDisplay], characterSize(H / 21.6), H / 21.6 / 40);
-    buttonPlate::centre(frameRateText);
-    frameRateText.setPosition(plate.x + window.width / 9.6, plate.y + H / 24);
 }
 
 void Menu::update(Level* levels) {
@@ -249,10 +247,7 @@ void Menu::update(Level* levels) {
 }
 
 void Menu::drawMainScreen() {
-    for (int k = 1; k <= 3; ++k) {
-        drawButton(mainButtonPoint(k), focused(k - 1));
-        window.draw(mainButtonTexts[k - 1]);
-    }
+    for (int k = 1; k <= 3; ++k) drawButton(mainButtonPoint(k), focused(k - 1), mainButtonTexts[k - 1]);
     window.draw(titleText);
 }
 
@@ -265,14 +260,14 @@ void Menu::drawOptionsScreen() {
     window.draw(volumeBar);
     window.draw(volumeFill);
     window.draw(volumeKnob);
-    drawButton(mainMenuButtonPoint(), focused(OptionsItem::MainMenu));
-    drawButton(resetButtonPoint(), focused(OptionsItem::Reset));
-    drawButton(frameRateButtonPoint(), focused(OptionsItem::FrameRate));
-    window.draw(mainMenuText);
-    window.draw(resetText);
+    drawButton(mainMenuButtonPoint(), focused(OptionsItem::MainMenu), mainMenuText);
+    drawButton(resetButtonPoint(), focused(OptionsItem::Reset), resetText);
     window.draw(frameRateTitleText);
-    buttonPlate::label(frameRateText, frameRateNames[window.matchDisplay]);
-    window.draw(frameRateText);
+    if (frameRateText.getString() != frameRateNames[window.matchDisplay]) {
+        frameRateText.setString(frameRateNames[window.matchDisplay]);
+        buttonPlate::fitOnPlate(frameRateText, plateAt(frameRateButtonPoint()));
+    }
+    drawButton(frameRateButtonPoint(), focused(OptionsItem::FrameRate), frameRateText);
     fillKeyCells();
     for (const auto& column : controlsTexts)
         for (const sf::Text& cell : column) window.draw(cell);
@@ -282,32 +277,53 @@ void Menu::drawOptionsScreen() {
 void Menu::fillKeyCells() {
     for (int c = 0; c < 2; ++c)
         for (int r = 0; r < 4; ++r) {
-            keyBoxes[c][r].setFillColor(focused(OptionsItem::FirstKeyBox + 2 * r + c) ? focusedBoxFill : keyBoxFill);
+            // The focused box is lit as a plate is.
+            const bool lit = focused(OptionsItem::FirstKeyBox + 2 * r + c);
+            keyBoxes[c][r].setFillColor(lit ? buttonPlate::litTint() : keyBoxFill);
             window.draw(keyBoxes[c][r]);
             const bool waiting = c == selectedColumn && r == selectedRow;
-            controlsTexts[c + 1][r + 1].setString(waiting ? "|" : keyName(controlSettings.controls[r][c]));
+            const std::string& name = waiting ? "|" : keyName(controlSettings.controls[r][c]);
+            if (controlsTexts[c + 1][r + 1].getString() != name) nameKeyCell(c, r, name);
         }
+}
+
+// A key name starts at the design's inset from its box's left edge and is centred on the box's
+// height; a long one shrinks until it fits inside the box's face with the label margin.
+void Menu::nameKeyCell(int c, int r, const std::string& name) {
+    const float H = window.height, margin = textFit::labelMargin;
+    sf::Text& cell = controlsTexts[c + 1][r + 1];
+    setUpText(cell, name.c_str(), characterSize(H / 18), H / 18 / 20);
+    const sf::RectangleShape& box = keyBoxes[c][r];
+    const float left = box.getPosition().x + window.width / 64;
+    const float right = box.getPosition().x + box.getSize().x - margin;
+    textFit::shrinkToFit(cell, {right - left, box.getSize().y - 2 * margin});
+    const sf::FloatRect ink = cell.getLocalBounds();
+    cell.setOrigin(ink.left, ink.top + ink.height / 2);
+    cell.setPosition(left, box.getPosition().y + box.getSize().y / 2);
 }
 
 void Menu::drawLevelsScreen(Level* levels) {
     window.draw(levelsTitleText);
     for (int i = 0; i < levelCount; ++i) drawLevelButton(levels, i);
-    drawButton(mainMenuButtonPoint(), focused(levelCount));
-    window.draw(mainMenuText);
+    drawButton(mainMenuButtonPoint(), focused(levelCount), mainMenuText);
 }
 
-void Menu::drawLevelButton(const Level* levels, int i) {
+void Menu::placeLevelButton(int i) {
     const sf::Vector2f centre = levelButtonCentre(i);
     levelNumberText.setString(std::to_string(i + 1));
     bottomCentreOrigin(levelNumberText);
     levelNumberText.setPosition(centre);
     levelButtonSprite.setPosition(centre);
     lockSprite.setPosition(centre);
+}
+
+void Menu::drawLevelButton(const Level* levels, int i) {
+    const sf::Vector2f centre = levelButtonCentre(i);
+    placeLevelButton(i);
     const bool unlocked = isUnlocked(levels, i);
     const bool lit = unlocked && focused(i);
-    levelButtonSprite.setColor(lit ? levelButtonHoverTint : levelButtonTint);
-    window.draw(levelButtonSprite);
-    window.draw(levelNumberText);
+    // Lit like a plate, so the hover shows as clearly.
+    buttonPlate::draw(levelButtonSprite, levelNumberText, lit, levelButtonTint);
     if (unlocked)
         drawStars(levels[i], centre);
     else
@@ -315,10 +331,8 @@ void Menu::drawLevelButton(const Level* levels, int i) {
 }
 
 void Menu::drawStars(const Level& level, sf::Vector2f centre) {
-    const float s = window.width / 480;
-    const sf::FloatRect button = levelButtonSprite.getLocalBounds();
     for (int j = 0; j < 3; ++j) {
-        starSprite.setPosition(centre.x + (j - 1) * (button.width / 5) * s, centre.y + (button.height / 3) * s);
+        starSprite.setPosition(levelStarPoint(centre, j));
         starSprite.setColor(j < level.bestStars ? sf::Color::White : faintStar);
         window.draw(starSprite);
     }
@@ -354,10 +368,19 @@ sf::Vector2f Menu::levelButtonCentre(int i) const {
     return sf::Vector2f(W / 9.6 + (W / 6.4) * i, H / 2);
 }
 
-void Menu::drawButton(sf::Vector2f point, bool lit) {
-    buttonPlate::place(buttonSprite, point);
-    buttonPlate::draw(buttonSprite, lit, sf::Color::White);
+// The three stars sit along the lower part of their level button.
+sf::Vector2f Menu::levelStarPoint(sf::Vector2f centre, int j) const {
+    const float s = window.width / 480;
+    const sf::FloatRect button = levelButtonSprite.getLocalBounds();
+    return {centre.x + (j - 1) * (button.width / 5) * s, centre.y + (button.height / 3) * s};
 }
+
+void Menu::drawButton(sf::Vector2f point, bool lit, sf::Text& label) {
+    buttonPlate::place(buttonSprite, point);
+    buttonPlate::draw(buttonSprite, label, lit, sf::Color::White);
+}
+
+sf::FloatRect Menu::plateAt(sf::Vector2f point) { return buttonPlate::place(buttonSprite, point); }
 
 // A level opens once the one before it has been completed.
 bool Menu::isUnlocked(const Level* levels, int i) { return i == 0 || levels[i - 1].bestStars > 0; }
@@ -365,9 +388,13 @@ bool Menu::isUnlocked(const Level* levels, int i) { return i == 0 || levels[i - 
 // A: every column of the controls table is placed from the width of "Action".
 float Menu::tableLeft() const { return window.width / 2 - controlsTexts[0][0].getGlobalBounds().width / 2; }
 
+// Where the design's bar would cover its label (a narrow window), it starts where it would on the
+// nearest wider window, just clear of the label.
 float Menu::volumeBarLeft() const {
     const float W = window.width;
-    return W / 2 - optionsTitleText.getGlobalBounds().width + W / 9.6;
+    const sf::FloatRect label = volumeText.getGlobalBounds();
+    const float design = W / 2 - optionsTitleText.getGlobalBounds().width + W / 9.6;
+    return std::max(design, label.left + label.width + textFit::labelMargin);
 }
 
 void Menu::placeVolumeMarks() {

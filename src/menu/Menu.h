@@ -6,6 +6,7 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <string>
 #include <vector>
 
 #include "shell/Command.h"
@@ -25,8 +26,9 @@ namespace OptionsItem {
 enum : int { Volume = 0, FrameRate = 1, FirstKeyBox = 2, Reset = 10, MainMenu = 11, Count = 12 };
 }
 
-// Everything shown while no level is active: the main, options and levels screens, laid out once
-// from the window size. The screen flow calls the input operations and acts on handleClick's result.
+// Everything shown while no level is active: the main, options and levels screens, laid out by
+// layOut from the window's current size. The screen flow calls the input operations and acts on
+// handleClick's result.
 class Menu {
 public:
     sf::Sprite backdropSprite;
@@ -60,8 +62,8 @@ public:
     Focus focus;  // the focused item of the screen shown: lit as the mouse's hover, moved by keys and pads
 
     Menu();
-    // Places everything again for the window's current size; the screen, the focus, the volume
-    // and a key box waiting for its key stay as they are.
+
+    // Places and sizes everything from the window's current size; call again after it changes.
     void layOut();
 
     void update(Level* levels);
@@ -84,6 +86,17 @@ public:
     // The items of the screen shown, in screen order, where they are drawn.
     std::vector<FocusItem> focusItems(const Level* levels);
 
+    // Where each plate's top-left corner and each level button's centre go; drawing and clicking
+    // use the same points, and so does the layout check.
+    sf::Vector2f mainButtonPoint(int k) const;
+    sf::Vector2f mainMenuButtonPoint() const;
+    sf::Vector2f resetButtonPoint() const;
+    sf::Vector2f frameRateButtonPoint() const;
+    sf::Vector2f levelButtonCentre(int i) const;
+    sf::Vector2f levelStarPoint(sf::Vector2f centre, int j) const;
+    // Moves the level button, its number and its lock onto level i's place.
+    void placeLevelButton(int i);
+
 private:
     void setUpSounds();
     void setUpBackdrop();
@@ -97,17 +110,13 @@ private:
     void setUpLevelNumberText();
     void setUpStarSprite();
     void setUpFrameRate();
-
-    // Where each plate's top-left corner goes; drawing and clicking use the same points.
-    sf::Vector2f mainButtonPoint(int k) const;
-    sf::Vector2f mainMenuButtonPoint() const;
-    sf::Vector2f resetButtonPoint() const;
-    sf::Vector2f frameRateButtonPoint() const;
-    sf::Vector2f levelButtonCentre(int i) const;
+    void fitButtonLabels();
+    void nameKeyCell(int c, int r, const std::string& name);
 
     // The enabled item under the mouse, or -1.
     int itemUnder(const std::vector<FocusItem>& items, sf::Vector2i mouse) const;
-    void drawButton(sf::Vector2f point, bool lit);
+    void drawButton(sf::Vector2f point, bool lit, sf::Text& label);
+    sf::FloatRect plateAt(sf::Vector2f point);
     static bool isUnlocked(const Level* levels, int i);
     bool focused(int item) const { return focus.index == item; }
     void showFocus();  // the focus on the start item of a screen that has just come into view

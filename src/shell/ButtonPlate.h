@@ -14,13 +14,21 @@ namespace buttonPlate {
 // Puts the plate's top-left corner on the point; returns the bounds the hover test is made against.
 sf::FloatRect place(sf::Sprite& plate, sf::Vector2f topLeft);
 
-// Tints the plate dark red while the mouse is over it, `plain` otherwise, and draws it.
-void draw(sf::Sprite& plate, bool hovered, sf::Color plain);
+// Draws the plate, lit while the mouse is over it and tinted `plain` otherwise, then its label.
+// A lit plate keeps its wood in a warm light, and its label turns dark to stand out on it.
+void draw(sf::Sprite& plate, sf::Text& label, bool lit, sf::Color plain);
+
+// The tint of a lit plate, for the screens that light other buttons as clearly.
+sf::Color litTint();
 
 // Origin on the middle of the text's box; call after its string, font, size and outline are set.
 void centre(sf::Text& text);
 
 // Gives a label a new string and centres it again on its new box.
 void label(sf::Text& text, const sf::String& string);
+
+// Keeps a label at its design size where that fits its plate less the label margin, shrinks it
+// where it does not, and centres its ink on the plate.
+void fitOnPlate(sf::Text& text, const sf::FloatRect& plate);
 
 }  // namespace buttonPlate

@@ -217,17 +217,17 @@ plate_face() {
   [[ "$colour" != "$(face "$1" "$(beside_plate_patch "$2" "$3")")" ]] && echo "$colour" || echo none
 }
 
-# A plate drawn plain: a colour of its art, neither black nor under the red hover tint.
+# A plate drawn plain: a colour of its art, not black.
 plain_plate() { [[ "$1" != none ]] || return 1; local r g b; read -r r g b <<<"$1"; ((r + g + b > 60 && (g > 8 || b > 8))); }
-# What the hover tint (100, 0, 0) makes of a plain plate's colour.
-hover_of() { local r g b; read -r r g b <<<"$1"; echo "$((r * 100 / 255)) 0 0"; }
-# Whether a colour is the hover tint of the given plain plate's.
+# What the lit tint (255, 190, 110), a warm lamp light that keeps the wood, makes of a plain plate's colour.
+hover_of() { local r g b; read -r r g b <<<"$1"; echo "$r $((g * 190 / 255)) $((b * 110 / 255))"; }
+# Whether a colour is the lit tint of the given plain plate's.
 tinted_like() {
-  local r g b expected
+  local r g b er eg eb
   plain_plate "$2" && [[ "$1" != none ]] || return 1
   read -r r g b <<<"$1"
-  read -r expected _ <<<"$(hover_of "$2")"
-  ((r >= expected - 3 && r <= expected + 3 && g <= 3 && b <= 3))
+  read -r er eg eb <<<"$(hover_of "$2")"
+  ((r >= er - 3 && r <= er + 3 && g >= eg - 3 && g <= eg + 3 && b >= eb - 3 && b <= eb + 3))
 }
 
 # The main menu as it opens: Play has the focus, lit as under the pointer, Options and Quit the

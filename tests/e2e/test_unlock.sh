@@ -19,7 +19,7 @@ levels_screen() {
 }
 focus_left_level_1() { [[ "$(level_1_face "$1")" != "$(level_1_face "$work/opened.png")" ]]; }
 
-# The game has drawn level 1's button lit under the pointer (its face darkened by the hover tint)
+# The game has drawn level 1's button lit under the pointer (its face lit like a plate, far lighter)
 # and then plain again with the pointer, and so the focus, on Main menu: every event sent before
 # has been handled.
 level_1_face() { face "$1" "$(level_button_patch 0)"; }
@@ -28,7 +28,7 @@ level_1_lit() {
   local r plain
   read -r r _ <<<"$(level_1_face "$1")"
   read -r plain _ <<<"$(level_1_face "$work/unlocked.png")"
-  ((r + 5 < plain))
+  ((r > plain + 5))
 }
 level_1_unlit() { xdotool mousemove "${back_to_main[@]}"; [[ "$(level_1_face "$1")" == "$(level_1_face "$work/unlocked.png")" ]]; }
 level_2_open() { differs_from "$work/unlocked.png" "$(level_button_patch 0)" 2000 "$1"; }
