@@ -1,9 +1,8 @@
 #pragma once
 #include "shell/Command.h"
 
+#include <SDL2/SDL_gamecontroller.h>
 #include <vector>
-
-struct _SDL_GameController;
 
 // Every game pad plugged in, read through SDL's game-controller layer, which maps hundreds of
 // pads (and the pads of handheld PCs) to one layout: A, B, X, Y, Start, Back, d-pad, sticks. SFML
@@ -30,7 +29,7 @@ public:
 
 private:
     struct Pad {
-        _SDL_GameController* controller;
+        SDL_GameController* controller;
         int instance;
         int pushedX;  // -1, 0, 1: where the left stick was last pushed, for the menus
         int pushedY;
