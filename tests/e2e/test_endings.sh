@@ -20,7 +20,8 @@ box_waiting() { differs_from "$work/options.png" 230x40+870+500 500 "$1"; }
 traced() { [[ "$(cat "$work/stdout")" == "$1" ]]; }
 saw() { echo "the screen shows $(seen "$work/now.png")"; }
 
-rebind_jump_to_up() {
+# Opens Options and presses Up on the waiting Jump / primary box.
+press_up_on_jump_box() {
   shoot_main_menu "$work/menu.png"
   click_at "${main_options[@]}" now options_screen_up || fail "$name: Options did not open; $(saw)"
   cp "$work/now.png" "$work/options.png"
@@ -29,6 +30,10 @@ rebind_jump_to_up() {
   sleep 0.3
   click_at 985 520 now box_waiting || fail "$name: the Jump / primary box did not wait for a key; $(saw)"
   xdotool key Up
+}
+
+rebind_jump_to_up() {
+  press_up_on_jump_box
   poll 60 traced 73 || fail "$name: the game traced '$(cat "$work/stdout")' for Up, not 73"
 }
 
@@ -70,13 +75,7 @@ pipeline_pid=$!
 poll 60 game_window || fail "$name: no window appeared"
 give_focus "$window_id"
 poll 60 screen_drawn || fail "$name: the game drew nothing within a minute"
-shoot_main_menu "$work/menu.png"
-click_at "${main_options[@]}" now options_screen_up || fail "$name: Options did not open; $(saw)"
-cp "$work/now.png" "$work/options.png"
-xdotool mousemove 100 100
-sleep 0.3
-click_at 985 520 now box_waiting || fail "$name: the Jump / primary box did not wait for a key; $(saw)"
-xdotool key Up
+press_up_on_jump_box
 sleep 1
 game_window || fail "$name: the game ended when its trace could not be written"
 "$xclose" "$window_name" || fail "$name: xclose found no window to close"
