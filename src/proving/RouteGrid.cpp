@@ -103,12 +103,21 @@ void RouteGrid::findHazards(const TileMap& map, int mapWidth) {
 
 bool RouteGrid::fits(int r, int c) const { return inside(r, c) && fit[index(r, c)] != 0; }
 
-std::vector<std::int32_t> RouteGrid::costTo(const std::vector<sf::Vector2i>& cells) const {
+std::vector<std::int32_t> RouteGrid::seedsAt(const std::vector<sf::Vector2i>& cells) const {
     std::vector<std::int32_t> seeds(fit.size(), unreachable);
     for (const sf::Vector2i& cell : cells)  // x is the column, y the row
         for (int r = cell.y; r <= cell.y + 2; ++r)
             for (int c = cell.x - bodyColumns + 1; c <= cell.x; ++c)
                 if (fits(r, c)) seeds[index(r, c)] = 0;
+    return seeds;
+}
+
+std::vector<std::int32_t> RouteGrid::walkCostTo(const std::vector<sf::Vector2i>& cells) const {
+    return relax(seedsAt(cells), true);
+}
+
+std::vector<std::int32_t> RouteGrid::costTo(const std::vector<sf::Vector2i>& cells) const {
+    std::vector<std::int32_t> seeds = seedsAt(cells);
     std::vector<std::int32_t> strict = relax(seeds, true);
     for (std::int32_t& v : seeds) v = unreachable;
     for (std::size_t i = 0; i < strict.size(); ++i)

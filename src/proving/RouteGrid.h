@@ -28,6 +28,9 @@ public:
     bool fits(int r, int c) const;
     // Cost from every body position to the nearest one that touches any of the cells.
     std::vector<std::int32_t> costTo(const std::vector<sf::Vector2i>& cells) const;
+    // The same by the grid's own moves alone (walks, falls, climbs within a jump of a floor):
+    // unreachable wherever only a free flight would get there.
+    std::vector<std::int32_t> walkCostTo(const std::vector<sf::Vector2i>& cells) const;
     // The field's cost at a body, between the two positions its left edge lies between.
     float costAt(const std::vector<std::int32_t>& field, const sf::FloatRect& body) const;
     // The field's least cost over the body positions that touch a cell (x column, y row).
@@ -45,6 +48,7 @@ private:
     int index(int r, int c) const { return r * columns + c; }
     bool inside(int r, int c) const { return r >= 0 && r < rows && c >= 0 && c < columns; }
     std::vector<std::int32_t> relax(std::vector<std::int32_t> cost, bool strict) const;
+    std::vector<std::int32_t> seedsAt(const std::vector<sf::Vector2i>& cells) const;
     sf::Vector2i positionOf(const sf::FloatRect& body) const;
     void findFits(const TileMap& map, int mapWidth);
     void findHazards(const TileMap& map, int mapWidth);

@@ -1,6 +1,7 @@
 #include "proving/RouteReview.h"
 
 #include "level/Level.h"
+#include "proving/RouteGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,9 @@ RouteReview::RouteReview(const Level& reviewed, const HumanReport& played, float
     findBlindLandings();
     findFirstMeetings();
     findLongestWithoutRest();
+    findStretchEnds();
+    findRestless();
+    findMissedDiamonds();
 }
 
 float RouteReview::seconds(int frames) const { return static_cast<float>(frames) * frameTime / 1e6f; }
@@ -92,8 +96,9 @@ void RouteReview::findBlindLandings() {
 }
 
 // The first crossing near each kind of hazard: when (play and waits before it), where, and what
-// else is near in it. Met alone, with nothing else and no deadly ground under it, is how a
-// person learns it.
+// else is near in it (the human model's reach of a crossing: a cell to either side of the body
+// and above it, a fall's depth below). Met alone, with nothing else and no deadly ground under
+// it, is how a person learns it.
 void RouteReview::findFirstMeetings() {
     for (const HumanModel::DangerName& d : HumanModel::dangerNames) {
         FirstMeeting meeting;
@@ -129,4 +134,82 @@ void RouteReview::findLongestWithoutRest() {
         }
         first = last + 1;
     }
+}
+
+int RouteReview::kindsMetWithin(float limit) const {
+    return static_cast<int>(std::count_if(firstMeetings.begin(), firstMeetings.end(),
+                                          [&](const FirstMeeting& m) { return m.seconds >= 0 && m.seconds < limit; }));
+}
+
+bool RouteReview::isHard(std::size_t crossing) const {
+    return report.crossings[crossing].window() < hardWindowFactor * HumanModel::requiredFrames(frameTime) ||
+           endsStretch[crossing];
+}
+
+// A crossing ends its checkpoint's stretch when a checkpoint is touched after it began and before
+// the next one begins, or when no crossing follows it.
+void RouteReview::findStretchEnds() {
+    const std::vector<Crossing>& crossings = report.crossings;
+    endsStretch.assign(crossings.size(), false);
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+        const int until =
+            i + 1 < crossings.size() ? crossings[i + 1].fromFrame : static_cast<int>(report.trace.size()) - 1;
+        for (int f = crossings[i].fromFrame + 1; f <= until && !endsStretch[i]; ++f)
+            endsStretch[i] = f >= 0 && report.trace[static_cast<std::size_t>(f)].touchedCheckpoint;
+        endsStretch[i] = endsStretch[i] || i + 1 == crossings.size();
+    }
+}
+
+// Between two hard passages there must be a rest: restSeconds of route play with no crossing,
+// between any two crossings from the first hard one to the second.
+void RouteReview::findRestless() {
+    const std::vector<Crossing>& crossings = report.crossings;
+    std::size_t previousHard = crossings.size();
+    bool restedSince = false;
+    for (std::size_t i = 0; i < crossings.size(); ++i) {
+        if (i > 0 && seconds(crossings[i].fromFrame - crossings[i - 1].toFrame) >= restSeconds) restedSince = true;
+        if (!isHard(i)) continue;
+        ++hardPassages;
+        if (previousHard < crossings.size() && !restedSince)
+            restless.push_back(Restless{&crossings[previousHard], &crossings[i]});
+        previousHard = i;
+        restedSince = false;
+    }
+}
+
+// Every diamond of the map the route's body never touches: where the route comes nearest to it,
+// then where the route stands missedAfter seconds on, and whether the grid's moves (walks, falls,
+// climbs within a jump of a floor) lead from there back to it.
+void RouteReview::findMissedDiamonds() {
+    const std::vector<RouteFrame>& trace = report.trace;
+    if (trace.empty()) return;
+    const RouteGrid grid(level.pristineMap, level.mapWidth);
+    const int after = static_cast<int>(std::lround(missedAfter * 1e6f / frameTime));
+    for (int r = 0; r < level.mapRows; ++r)
+        for (int c = 0; c < level.mapWidth; ++c) {
+            if (cellAt(level.pristineMap, level.mapWidth, r, c) != Cell::Diamond) continue;
+            ++diamonds;
+            const sf::Vector2f centre{(static_cast<float>(c) + 0.5f) * tileSize,
+                                      (static_cast<float>(r) + 0.5f) * tileSize};
+            std::size_t nearest = 0;
+            float best = -1;
+            bool taken = false;
+            for (std::size_t f = 0; f < trace.size() && !taken; ++f) {
+                const sf::FloatRect& body = trace[f].body;
+                taken = bodyTouchesCell(body, r, c);
+                const float dx = body.left + body.width / 2 - centre.x, dy = body.top + body.height / 2 - centre.y;
+                if (best < 0 || dx * dx + dy * dy < best) best = dx * dx + dy * dy, nearest = f;
+            }
+            if (taken) continue;
+            std::size_t from = std::min(trace.size() - 1, nearest + static_cast<std::size_t>(after));
+            while (from + 1 < trace.size() && !trace[from].standing) ++from;
+            const std::vector<std::int32_t> field = grid.walkCostTo({{c, r}});
+            const bool back = grid.costAt(field, trace[from].body) < static_cast<float>(RouteGrid::unreachable);
+            missedDiamonds.push_back(MissedDiamond{{c, r}, feetCell(trace[nearest].body), back});
+        }
+}
+
+int RouteReview::missedReachable() const {
+    return static_cast<int>(std::count_if(missedDiamonds.begin(), missedDiamonds.end(),
+                                          [](const MissedDiamond& m) { return m.reachable; }));
 }

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Every level is forgiving for a person, in every window size a player's screen is likely to have:
-# levelcheck --human plays each level's committed route for that size and fails when the route
-# does not finish, or when a crossing allows fewer than ten frames (167 ms); at 30 frames a second
-# the same 167 ms (levels 1 and 3: level 2's pit run still asks a 30 fps player for a tenth of a
-# second). Traps run only near the view, so each size has its route: 1920x1080 on the test's own
-# screen, 1280x720 and 2560x1440 on screens of their own. The log shows, per level and size, the
-# worst death's cost, the blind landings, the first meeting with each hazard and the rests.
+# Every level is forgiving for a person, in every window size a player's screen is likely to have
+# and at 30 frames a second: levelcheck --human plays each level's committed route for that size
+# and fails when the route does not finish, when a crossing allows fewer than ten frames (167 ms;
+# five at 30 fps), when a death sends a person back more than 20 s from the last checkpoint, or
+# when a flight lands out of sight with something deadly within three cells of the landing. Traps
+# run only near the view, so each size has its route: 1920x1080 on the test's own screen, 1280x720
+# and 2560x1440 on screens of their own. The log shows, per level and size, the worst death's cost,
+# the landings, the first meeting with each hazard, the opening, the rests and the missed diamonds.
 source "$(dirname "$0")/lib.sh"
 
 levelcheck="$build/levelcheck"
@@ -39,7 +40,7 @@ runs=()
 for size in 1920x1080 1280x720 2560x1440; do
   for level in 1 2 3; do runs+=("$level $size 60"); done
 done
-runs+=("1 1920x1080 30" "3 1920x1080 30")
+for level in 1 2 3; do runs+=("$level 1920x1080 30"); done
 for run in "${runs[@]}"; do
   read -r level size fps <<<"$run"
   while (($(running) >= 2)); do sleep 0.2; done
@@ -57,11 +58,13 @@ for run in "${runs[@]}"; do
   status=$(cat "$work/human-$level-$size-$fps.status" 2>/dev/null || echo none)
   summary=$(grep -E '^crossings:|does not complete|cannot read' "$out" | tail -n1 || true)
   echo "levels: level $level at $size, $fps fps: ${summary:-no summary}"
-  grep -E '^(deaths|landings|first met|rests):' "$out" | sed 's/^/levels:   /' || true
+  grep -E '^(deaths|landings|first met|opening|rests|diamonds):' "$out" | sed 's/^/levels:   /' || true
   if [[ "$status" != 0 ]]; then
     failed=1
-    grep -E 'too tight|does not complete|cannot read' "$out" >&2 || tail -n 5 "$out" >&2
+    grep -E 'too tight|too far back|<< blind|does not complete|cannot read' "$out" |
+      sed "s/^/levels: level $level at $size, $fps fps: /" >&2 || tail -n 5 "$out" >&2
   fi
 done
-((failed == 0)) || fail "a level asks a person for less than 167 ms somewhere, or its route does not finish"
+((failed == 0)) || fail "a level asks a person for less than 167 ms somewhere, sends a person back more than 20 s, \
+lands a flight out of sight beside danger, or its route does not finish"
 echo "levels: ok"

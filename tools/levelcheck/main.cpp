@@ -8,7 +8,9 @@
 // and tells for every diamond, extra life, power-up and checkpoint whether it can be reached with
 // the door still reachable afterwards. Exits 1 when the door cannot be opened or anything is
 // unreachable, 2 on a usage error. With --human, plays the committed route as a person would and
-// prints its crossings, tightest first; exits 1 when one allows fewer than ten frames at 60 fps.
+// prints its crossings, tightest first, and what the route asks beyond them; exits 1 when one
+// allows fewer than ten frames at 60 fps, when a death sends a person back more than 20 s, or
+// when a flight lands out of sight beside danger.
 // Needs an X display: the game's window opens at start.
 #include "RoutePicture.h"
 #include "level/BuiltinLevels.h"
@@ -194,8 +196,9 @@ bool writeFile(const std::string& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-// What the route asks beyond its crossings' windows: deaths, landings, first meetings, rests.
-void printReview(const RouteReview& review) {
+// What the route asks beyond its crossings' windows: deaths, landings, first meetings, rests,
+// missed diamonds. A death too far back or a blind landing beside danger breaks a rule: false.
+bool printReview(const RouteReview& review) {
     for (const DeathCost& d : review.deathCosts)
         if (d.seconds > RouteReview::maxDeathCost)
             std::printf("  a death at (%d,%d) to (%d,%d) sends a person back %.1f s  << too far back\n",
@@ -215,7 +218,9 @@ void printReview(const RouteReview& review) {
         "landings: %d flights of %d rows down or more, %d landing in view at take-off, %zu blind beside danger\n",
         review.flights, RouteReview::flightRows, review.landingsSeen, review.blindLandings.size());
     std::printf("first met:");
+    int alone = 0;
     for (const FirstMeeting& m : review.firstMeetings) {
+        alone += m.alone();
         if (m.seconds < 0) {
             std::printf(" %s never;", m.name);
             continue;
@@ -224,9 +229,26 @@ void printReview(const RouteReview& review) {
         std::printf(" %s %.1f s at (%d,%d) %s;", m.name, static_cast<double>(m.seconds), m.cell.y, m.cell.x,
                     with.c_str());
     }
-    std::printf("\nrests: the longest stretch without %.0f s clear of crossings is %.1f s, from (%d,%d) to (%d,%d)\n",
-                static_cast<double>(RouteReview::restSeconds), static_cast<double>(review.longestWithoutRest),
-                review.restlessFrom.y, review.restlessFrom.x, review.restlessTo.y, review.restlessTo.x);
+    std::printf("\nopening: %d kinds of hazard met in the first %.0f s, %d of %zu kinds first met alone\n",
+                review.kindsMetWithin(RouteReview::openingSeconds), static_cast<double>(RouteReview::openingSeconds),
+                alone, review.firstMeetings.size());
+    for (const Restless& r : review.restless)
+        std::printf("  no %.0f s rest between the hard passages at (%d,%d) to (%d,%d) and (%d,%d) to (%d,%d)\n",
+                    static_cast<double>(RouteReview::restSeconds), r.first->from.y, r.first->from.x, r.first->to.y,
+                    r.first->to.x, r.second->from.y, r.second->from.x, r.second->to.y, r.second->to.x);
+    std::printf(
+        "rests: the longest stretch without %.0f s clear of crossings is %.1f s, from (%d,%d) to (%d,%d); "
+        "%d hard passages, %zu following another without a rest\n",
+        static_cast<double>(RouteReview::restSeconds), static_cast<double>(review.longestWithoutRest),
+        review.restlessFrom.y, review.restlessFrom.x, review.restlessTo.y, review.restlessTo.x, review.hardPassages,
+        review.restless.size());
+    for (const MissedDiamond& m : review.missedDiamonds)
+        if (!m.reachable)
+            std::printf("  the diamond at (%d,%d), passed at (%d,%d), cannot be gone back for\n", m.cell.y, m.cell.x,
+                        m.passed.y, m.passed.x);
+    std::printf("diamonds: %d in the level, %zu off the route, %d of them can still be gone back for\n",
+                review.diamonds, review.missedDiamonds.size(), review.missedReachable());
+    return review.deathsTooCostly() == 0 && review.blindLandings.empty();
 }
 
 // The human model on the committed replay: the crossings' table, tightest first.
@@ -277,8 +299,8 @@ int checkHuman(const Options& o) {
         "playing time %.1f s (%.1f s of it waiting for the moment)\n",
         report.crossings.size(), failing, required, HumanModel::requiredMs, 100.0 * report.flatShare, seconds,
         report.waitedFrames * msPerFrame / 1000);
-    printReview(RouteReview(*level, report, replay->frameTime, window.getSize()));
-    return failing == 0 ? 0 : 1;
+    const bool rulesHold = printReview(RouteReview(*level, report, replay->frameTime, window.getSize()));
+    return failing == 0 && rulesHold ? 0 : 1;
 }
 
 // A route to be committed is the one of several searches that a person plays best.
