@@ -49,12 +49,16 @@ void RouteReview::findDeathCosts() {
     int checkpoint = -1;
     int scanned = 0;
     int waitedSince = 0;
+    stretches.push_back(Stretch{report.trace.empty() ? sf::Vector2i() : feetCell(report.trace.front().body)});
     for (const Crossing& c : report.crossings) {
         for (; scanned <= c.fromFrame; ++scanned)
-            if (report.trace[static_cast<std::size_t>(scanned)].touchedCheckpoint)
+            if (report.trace[static_cast<std::size_t>(scanned)].touchedCheckpoint) {
                 checkpoint = scanned, waitedSince = 0;
+                stretches.push_back(Stretch{feetCell(report.trace[static_cast<std::size_t>(scanned)].body)});
+            }
         waitedSince += c.waited;
         deathCosts.push_back(DeathCost{&c, seconds(c.toFrame - checkpoint + waitedSince)});
+        stretches.back().worstDeath = std::max(stretches.back().worstDeath, deathCosts.back().seconds);
     }
 }
 

@@ -17,6 +17,13 @@ struct DeathCost {
     float seconds;  // route play and a person's waits from the last checkpoint to the crossing's end
 };
 
+// The play from a checkpoint (or the start) to the next: where it begins and what the dearest
+// death in it costs.
+struct Stretch {
+    sf::Vector2i from;  // feet cell where the checkpoint was touched (x column, y row)
+    float worstDeath = 0;
+};
+
 struct BlindLanding {
     sf::Vector2i from;  // feet cells at take-off and at landing (x column, y row)
     sf::Vector2i to;
@@ -64,6 +71,7 @@ public:
     static constexpr float missedAfter = 3;
 
     std::vector<DeathCost> deathCosts;  // in route order
+    std::vector<Stretch> stretches;     // in route order, the first from the start
     std::vector<BlindLanding> blindLandings;
     int flights = 0;       // of flightRows or more
     int landingsSeen = 0;  // of them, landing in view at take-off

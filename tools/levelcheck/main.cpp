@@ -211,6 +211,12 @@ bool printReview(const RouteReview& review) {
             static_cast<double>(worst->seconds), worst->crossing->from.y, worst->crossing->from.x,
             worst->crossing->to.y, worst->crossing->to.x, review.deathsTooCostly(),
             static_cast<double>(RouteReview::maxDeathCost));
+    std::printf("stretches: the dearest death after");
+    for (std::size_t i = 0; i < review.stretches.size(); ++i)
+        std::printf("%s %s (%d,%d) %.1f s", i ? ";" : "", i ? "the checkpoint at" : "the start",
+                    review.stretches[i].from.y, review.stretches[i].from.x,
+                    static_cast<double>(review.stretches[i].worstDeath));
+    std::printf("\n");
     for (const BlindLanding& b : review.blindLandings)
         std::printf("  a flight from (%d,%d) lands out of sight at (%d,%d), within %d cells of %s  << blind\n",
                     b.from.y, b.from.x, b.to.y, b.to.x, RouteReview::landingReach, b.dangers.c_str());

@@ -52,6 +52,12 @@ EXCERPT = [
     "...................................maaaaaaaaaaaa",
 ]
 
+# Pictures that a player could take for a trap: the fireplace's flames burn at the height of a
+# fire trap's. None stands within CHECKPOINT_CLEAR columns of a checkpoint, where a player comes
+# back after a death and looks first.
+HAZARD_LOOKALIKES = {'W'}
+CHECKPOINT_CLEAR = 6
+
 SOLID = set('abcdefghijklm')
 DECORATIONS = set(DECORATION_SIZE)
 LEGEND = SOLID | DECORATIONS | set('.pz+so789nt12345')
@@ -222,6 +228,14 @@ class Checker:
                             o = owner[(rr, cc)]
                             self.fault(f"decoration '{ch}' at ({r}, {c}) overlaps '{self.cell(*o)}' at {o}")
                         owner[(rr, cc)] = (r, c)
+        for r, c in self.cells_of('s'):
+            for pr, pc in set(owner.values()):
+                ch = self.cell(pr, pc)
+                w, h = DECORATION_SIZE[ch]
+                beside = pc - CHECKPOINT_CLEAR <= c + 2 and c - CHECKPOINT_CLEAR <= pc + w - 1
+                if ch in HAZARD_LOOKALIKES and beside and pr <= r + 2 and r - 3 <= pr + h - 1:
+                    self.fault(f"decoration '{ch}' at ({pr}, {pc}) stands beside the checkpoint at ({r}, {c}) "
+                               "and looks like a trap")
 
     def allowed_overlap(self, a, b):
         # A pillar beside an arch, as in the patrol hall: the arcade repeats every nine columns.

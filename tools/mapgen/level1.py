@@ -12,8 +12,9 @@ west, down a step at a time: fire, a first plain pit, the pit with the stepping 
 ledges up through the ceiling into the loft with the third key, the loft's own fire run and a
 stair down to the exit door above the entrance.
 Keys: on the block after the pit hall, on the tower's landing, in the loft.
-Checkpoints: before the guard hall, at the top of the fire stair, on the tower's landing and just
-before the stepping stone. The speed charms lie in the guard hall and the jump charms west of the
+Checkpoints: before the guard hall, at the foot of the fire stair, on the tower's landing and just
+past the stepping stone: each stands where the way ahead is quiet for a while, and none is far
+behind the hardest jump before it. The speed charms lie in the guard hall and the jump charms west of the
 stone, so no charm, nor the two together, carries a jump over the whole pit.
 """
 
@@ -109,17 +110,17 @@ def ledge_room(cv):
 def pit_hall(cv):
     """Columns 61-100: three pits of growing width, the ground between them at two heights, then
     a block with the first key."""
-    room(cv, 61, 63, 138, 127)
-    deadly_pit(cv, 64, 67, 127, 140)
-    room(cv, 68, 73, 136, 127)
+    room(cv, 61, 64, 138, 127)          # room to land from the ledge short of the first pit
+    deadly_pit(cv, 65, 68, 127, 140)
+    room(cv, 69, 73, 136, 127)
     deadly_pit(cv, 74, 78, 127, 140)
     room(cv, 79, 85, 138, 127)
     deadly_pit(cv, 86, 91, 127, 140)
     room(cv, 92, 100, 136, 125)
-    put_all(cv, arc(138, 62, 69))
+    put_all(cv, arc(138, 63, 70))
     put_all(cv, arc(136, 72, 80))
     put_all(cv, arc(138, 84, 93))
-    put_all(cv, [(134, 70), (136, 82)])
+    put_all(cv, [(134, 71), (136, 82)])
     cv.wall(135, 95, 135, 98)
     item(cv, 131, 96, '+')
     put_all(cv, [(132, 94)])
@@ -130,14 +131,15 @@ def pit_hall(cv):
 
 def saw_corridor(cv):
     """Columns 101-147: a low corridor a step up from the pit hall, three saws to jump and three
-    pairs of fire traps."""
+    pairs of fire traps. The first saw stands alone, far enough from the first fires that its
+    jump is learnt by itself; then saw and fire follow each other."""
     room(cv, 101, 147, 135, 127)
     item(cv, 133, 103, '7')
-    for c in (109, 119, 129):
+    for c in (105, 123, 134):
         saw(cv, 135, c)
         put_all(cv, [(131, c - 1), (131, c + 1)])
-    fires(cv, 135, [113, 114, 123, 124, 134, 135])
-    put_all(cv, [(133, 106), (133, 116), (133, 126), (133, 138), (133, 141)])
+    fires(cv, 135, [116, 117, 128, 129, 139, 140])
+    put_all(cv, [(133, 110), (133, 113), (133, 120), (133, 126), (133, 143)])
     deco(cv, 128, 105, 'T')
     deco(cv, 128, 139, 'T')
 
@@ -180,13 +182,13 @@ def fire_stair(cv):
     room(cv, 215, 227, 136, 125)
     room(cv, 228, 240, 138, 126)
     room(cv, 241, 261, 139, 126)
-    checkpoint(cv, 136, 215)
     fires(cv, 136, [221, 222])
     fires(cv, 138, [233, 234])
     fires(cv, 139, [247, 248])
     put_all(cv, [(134, 218), (134, 225), (136, 230), (136, 237), (137, 244), (137, 251), (137, 256)])
     put_all(cv, [(131, 221), (133, 233), (134, 247)])
-    stand(cv, 139, 252, 'W')
+    checkpoint(cv, 139, 258)            # the climb ahead is quiet
+    stand(cv, 139, 288, 'W')            # in the tower, clear of the checkpoint
 
 
 TOWER_STEPS = [  # (row, first column, last column), climbed from the bottom
@@ -237,8 +239,7 @@ STONE = (192, 193)  # the stepping stone, two cells wide, in a pit of columns 18
 
 def stepping_stone(cv):
     """Columns 165-199: the test: a pit fourteen cells wide with a two-cell stone in its middle,
-    too wide to clear in one jump; the last checkpoint stands just before it."""
-    checkpoint(cv, 108, 203)
+    too wide to clear in one jump; the last checkpoint stands just past it."""
     deadly_pit(cv, 186, 199, 96, 110)
     for c in STONE:
         cv.put(110, c, ROCK)            # the stone stands on a pier, not on deadly ground
@@ -247,6 +248,7 @@ def stepping_stone(cv):
     put_all(cv, [(104, 197), (103, 195), (103, 190), (104, 188)])
     put_all(cv, [(105, 193)])
     room(cv, 165, 185, 108, 96)
+    checkpoint(cv, 108, 176)
     put_all(cv, line(106, 168, 182, 3))
 
 
