@@ -3,30 +3,32 @@ down through five halls joined by four descents.
 
 The level's one idea is the switchback descent: a shaft of floors, each open at one end only,
 the openings alternating, so that the way down is walked floor by floor and every trap on a
-floor has to be passed. The first shaft teaches it gently (three wide floors, one trap at a
-time with room to stand between, plain ground under every opening); the well tests it (five
+floor has to be passed. The first shaft teaches it gently (three wide floors, a fire on each of
+the three with room to stand beside it, plain ground under every opening); the well tests it (five
 floors, a body high under each other, fire on four and a ceiling trap over the second), and the
 crypt stairs and the west shaft repeat it on the way to the vault. Under every opening of the
 lower descents a step lets the way be climbed back, so no key is ever left behind for good.
 Nothing deadly lies where a drop through an opening lands.
 
-Timed traps stand where they are walked through, mostly in passages just a body high, one at a
+The opening meets only fire and the ceiling traps; each other kind is met first by itself: the
+guard and a lightning bolt in the barracks, a saw and the pit in the chapel. Timed
+traps stand where they are walked through, mostly in passages just a body high, one at a
 time with room to stand and watch between them. Checkpoints stand about every
-fifteen seconds of play, so that no death sends a player far back: where the battlements come
-down into the first shaft, between the barracks' two passages, between the chapel's fire
-gauntlet and its lightning, half way down the crypt stairs, and on the way down from the third
-key.
+seventeen seconds of play, so that no death sends a player far back: on the first shaft's last
+floor, between the barracks' two passages, between the chapel's lightning bolts, on the last floor of the
+crypt stairs, and on the way down from the third key.
 
-Route: the battlements (floor row 15) run east past fire on steps, three ceiling traps, a
-lightning gate, a saw and a small pit; the first shaft winds down to the barracks (floor row
+Route: the battlements (floor row 15) run east past fire on steps, three ceiling traps and three
+lone fires; the first shaft winds down to the barracks (floor row
 42), which run east past a guard, with the first key on a ledge above it, past lightning and
 two low passages of fire and ceiling traps; the well winds down to the chapel (floor row 69),
-run west over a dais, through low passages of fire and lightning, over a pit, under two
+run west over a saw and a dais, through low passages of fire and lightning, over a pit, under two
 ceiling traps and over a second dais; the second key sits at the top of a loft of ledges. The
-crypt stairs wind down to the crypt (floor row 96), run west over broken slabs (the crypt's
+crypt stairs wind down to the crypt (floor row 96), run west past a saw, over broken slabs (the crypt's
 guards walk the crawlspace under them), through a low passage with lightning and a ceiling trap,
-into the west shaft: up for the third key, then floor by floor down to the vault (floor row
-123), past ceiling traps, over a terrace and a saw to the exit door at the east end.
+into the west shaft: up for the third key, then floor by floor down to the vault
+(floor row 123), over a small pit, past ceiling traps, over a terrace and a saw to the exit door
+at the east end.
 """
 
 from canvas import Canvas
@@ -120,14 +122,12 @@ def battlements(cv):
     for c in (56, 62, 68):
         crusher(cv, TOP, c)
     put_all(cv, [(13, 59), (13, 65), (13, 71), (13, 74)])
-    lintel_lightning(cv, 4, TOP, 84)
-    put_all(cv, [(13, 80), (13, 88)])
-    fires(cv, TOP, [89, 105])           # room to land either side of the saw
-    saw(cv, TOP, 96)
-    put_all(cv, [(11, 95), (11, 97), (13, 104)])
-    pit(cv, 118, 120, TOP)
-    put_all(cv, arc(TOP, 116, 122))
-    put_all(cv, line(13, 126, 146, 5))
+    # Past the passage the walk is plain but for two fires far apart: room to breathe before the
+    # shaft.
+    put_all(cv, [(13, 80), (13, 86)])
+    fires(cv, TOP, [92, 112, 132])
+    put_all(cv, [(11, 91), (11, 93), (13, 100), (11, 112)])
+    put_all(cv, line(13, 118, 146, 7))
     for c in (60, 122):
         hang(cv, 4, c, 'V')
     deco(cv, 6, 130, 'Q')
@@ -135,15 +135,12 @@ def battlements(cv):
 
 def first_shaft(cv):
     """Columns 151-172: three wide floors wind down to the barracks, open at alternate ends;
-    a lightning bolt hangs from the underside of the first two floors across the floor below,
-    and fire burns on the first two, away from where the floor above drops onto them. Under
-    every opening the floor below is plain."""
+    fire burns on each, away from where the floor above drops onto it. Under every
+    opening the floor below is plain."""
     runs = switchback(cv, 151, 172, [(18, 'east'), (25, 'west'), (32, 'east')], BARRACKS, 4, 0)
-    cv.put(19, 156, '1')                # under the first floor, across the second
-    cv.put(26, 160, '1')                # under the second, across the third
     fires(cv, 18, [166])                # clear of where the way down lands on each floor
     fires(cv, 25, [163])
-    checkpoint(cv, 18, 162)             # where the battlements come down
+    checkpoint(cv, 32, 160)             # on the last floor, past the shaft's fires
     for row, c0, c1 in runs:
         put_all(cv, [(row - 2, c) for c in range(c0 + 3, c1 - 1, 5) if cv.at(row - 2, c) == '.'])
     # Below the last floor, beside the landing: a nook with an extra life.
@@ -171,7 +168,7 @@ def barracks(cv):
     for c in (233, 243):
         crusher(cv, BARRACKS, c)
     fires(cv, BARRACKS, [229, 238, 258, 265])
-    checkpoint(cv, BARRACKS, 252)       # between the passages, so the well is not far from it
+    checkpoint(cv, BARRACKS, 252)       # between the passages
     put_all(cv, [(40, 231), (40, 239), (40, 248), (40, 261), (40, 268)])
     stand(cv, BARRACKS, 179, 'Z')
     deco(cv, 32, 190, 'B')
@@ -185,21 +182,22 @@ def well(cv):
     fires(cv, 44, [278, 285])
     fires(cv, 54, [283, 287])           # clear of the drop from the floor above
     fires(cv, 59, [286])
-    fires(cv, 64, [283])
+    fires(cv, 64, [283, 287])
     for row, c0, c1 in runs:
         put_all(cv, [(row - 2, c) for c in (c0 + 2, c1 - 2) if cv.at(row - 1, c) == '.'])
     deco(cv, 33, 290, 'Q')
 
 
 def chapel(cv):
-    """Floor row 69, columns 110-297, walked west: a dais, a fire gauntlet and two lightning
+    """Floor row 69, columns 110-297, walked west: a saw, a dais, a fire gauntlet and two lightning
     bolts in passages just a body high, a pit, two ceiling traps, a second dais."""
-    item(cv, 68, 262, '8')
+    item(cv, 68, 265, '8')
+    saw(cv, CHAPEL, 261)                # met first here, alone, clear of the drops from the well
     # A dais, then the fire gauntlet in a passage just a body high, room to stand between fires.
     cv.wall(67, 254, 68, 257)
     cv.wall(59, 230, 65, 250)
     fires(cv, CHAPEL, [247, 242, 237, 232])
-    checkpoint(cv, CHAPEL, 227)         # between the fire gauntlet and the lightning
+    checkpoint(cv, CHAPEL, 216)         # between the lightning bolts
     put_all(cv, [(66, 255), (67, 259), (67, 244), (67, 239), (67, 234), (67, 229)])
     # Two lightning bolts from slots in the roof of a passage just a body high.
     cv.wall(59, 207, 65, 226)
@@ -207,7 +205,7 @@ def chapel(cv):
         cv.carve(64, c, 65, c)
         lightning(cv, CHAPEL, c)
     put_all(cv, [(67, 217), (67, 207)])
-    pit(cv, 198, 201, CHAPEL)
+    pit(cv, 199, 201, CHAPEL)           # three cells: a running jump has room to spare
     put_all(cv, arc(CHAPEL, 196, 203))
     cv.wall(59, 178, 65, 194)
     for c in (182, 189):
@@ -218,7 +216,6 @@ def chapel(cv):
     put_all(cv, [(65, 171)])
     fires(cv, CHAPEL, [138])            # clear of the jump down from the loft
     put_all(cv, [(67, 144), (67, 136)])
-    stand(cv, CHAPEL, 259, 'Z')
     deco(cv, 59, 150, 'E')
 
 
@@ -246,7 +243,7 @@ def crypt_stairs(cv):
     fires(cv, 77, [118, 124])
     fires(cv, 82, [122])
     fires(cv, 87, [119])
-    checkpoint(cv, 87, 113)             # half way down the stairs
+    checkpoint(cv, 92, 127)             # on the last floor of the stairs
     fires(cv, 92, [124])
     for row, c0, c1 in runs:
         put_all(cv, [(row - 2, (c0 + c1) // 2 + 3)])
@@ -258,11 +255,11 @@ def crypt(cv):
     then lightning and a ceiling trap in a low passage."""
     item(cv, 95, 114, '7')
     cv.carve(97, 58, 98, 94)
-    patrol(cv, CRYPT + 3, 58, 94, [70, 82])
+    patrol(cv, CRYPT + 3, 58, 89, [70, 80])  # turning short of the saw's landing
     for c in (86, 74, 62):              # too narrow to fall through
         cv.carve(CRYPT, c, CRYPT, c + 1)
     put_all(cv, [(92, 87), (92, 75), (92, 63)])
-    saw(cv, CRYPT, 100)
+    saw(cv, CRYPT, 100)                 # clear of the guards' walk
     put_all(cv, [(92, 99), (92, 101), (94, 58)])
     # A passage just a body high: a lightning bolt from a slot in its roof, then a ceiling trap.
     cv.wall(86, 33, 92, 56)
@@ -270,7 +267,7 @@ def crypt(cv):
     lightning(cv, CRYPT, 50)
     crusher(cv, CRYPT, 38)
     put_all(cv, [(94, 47), (94, 42), (94, 35)])
-    stand(cv, CRYPT, 102, 'Z')
+    stand(cv, CRYPT, 90, 'Z')
     deco(cv, 86, 68, 'E')
 
 
@@ -297,22 +294,28 @@ def west_shaft(cv):
 
 
 def vault(cv):
-    """Floor row 123, columns 2-200, walked east: two ceiling traps in a passage just a body
-    high, fire, a terrace to climb with fire on it, a plinth, a saw and fire before the door."""
-    item(cv, 122, 40, '8')
+    """Floor row 123, columns 2-200, walked east: a small pit, two ceiling traps in a
+    passage just a body high, fire, a terrace to climb with fire on it, a plinth, a saw and fire
+    before the door; lightning crackles in the roof past the door."""
+    pit(cv, 38, 40, VAULT)              # a run-up clear of the step down from the west shaft
+    put_all(cv, arc(VAULT, 36, 42))
+    item(cv, 122, 48, '8')
     cv.wall(113, 58, 119, 80)
     for c in (64, 73):
         crusher(cv, VAULT, c)
-    fires(cv, VAULT, [90, 91])
+    fires(cv, VAULT, [90])
     cv.wall(120, 100, 122, 136)         # the terrace, three rows up
     fires(cv, 120, [110, 111, 128])  # room to land past each
     saw(cv, VAULT, 160)
-    fires(cv, VAULT, [170])
-    put_all(cv, line(121, 45, 55, 5) + [(121, 68), (121, 77), (121, 95)] + line(118, 104, 134, 10)
+    pit(cv, 52, 52, VAULT)              # a drain too narrow to fall into
+    put_all(cv, [(121, 33), (121, 53), (121, 68), (121, 77), (121, 95)] + line(118, 104, 134, 10)
             + [(121, 139)])
     item(cv, 119, 150, 'o')
     cv.wall(121, 148, 122, 152)         # a plinth two rows high: the saw beyond is in sight
     put_all(cv, line(121, 160, 168, 4) + line(121, 173, 185, 3) + [(120, 147), (120, 153)])
     door(cv, VAULT, 190)
     stand(cv, VAULT, 180, 'W')
+    # Past the door the vault's end crackles: lightning from its roof, over the heads of all.
+    for c in (194, 196, 198):
+        cv.put(VAULT - 10, c, '1')
     deco(cv, 113, 100, 'E')
