@@ -132,8 +132,16 @@ sf::Vector2f LevelInterface::completionStarPoint(int i) const {
 }
 
 void LevelInterface::drawPauseMenu() {
-    window.draw(backdropSprite);
     followFocus(Overlay::Pause);
+    paintPause(sf::BlendAlpha);
+}
+
+void LevelInterface::keepPauseMenu(const Player&) { followFocus(Overlay::Pause); }
+
+void LevelInterface::paintPauseMenu(const Player&, const sf::BlendMode& backdrop) { paintPause(backdrop); }
+
+void LevelInterface::paintPause(const sf::BlendMode& backdrop) {
+    window.draw(backdropSprite, backdrop);
     for (int i = firstPauseButton; i <= lastPauseButton; ++i) {
         drawPlate(menuButtonSprite, pauseTexts[i - 1], pauseButtonCorner(i), focus.index == i - firstPauseButton,
                   sf::Color::White);

@@ -33,6 +33,11 @@ WorldSteps splitFrame(float t) {
     return WorldSteps{count, bounded / static_cast<float>(count)};
 }
 
+// An opaque picture replaces what is under it: drawn unblended, it gives the same pixels for less work.
+sf::BlendMode opaqueBlend(Layers layers, bool opaque) {
+    return layers == Layers::OnlyWhatShows && opaque ? sf::BlendNone : sf::BlendAlpha;
+}
+
 }  // namespace
 
 Level::Level(TileMap levelMap, sf::Vector2f start, int index)
@@ -128,15 +133,19 @@ ScreenState Level::advance(float dt) {
 }
 
 void Level::drawScreen(ScreenState state) {
+    // The plain painter goes with the reference picture: every layer in order, blended.
+    const Layers layers = mapDrawing.painter == MapDrawing::Painter::Plain ? Layers::AllInOrder : Layers::OnlyWhatShows;
+    // The pause menu and the story panel cover the whole window with their backdrop.
+    const bool playfieldShows = !ui.hidesPlayfield(layers);
     switch (state) {
         case ScreenState::Story:
         case ScreenState::Paused:
-            window.draw(backgroundSprite);
-            ui.drawHud(player);
+            if (playfieldShows) window.draw(backgroundSprite, opaqueBlend(layers, backgroundIsOpaque()));
+            ui.drawHud(player, layers);
             break;
         case ScreenState::Running:
-            drawWorld();
-            ui.drawHud(player);
+            if (playfieldShows) drawWorld();
+            ui.drawHud(player, layers);
             break;
         case ScreenState::Dead:
             drawMap();

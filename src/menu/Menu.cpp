@@ -1,6 +1,7 @@
 #include "menu/Menu.h"
 
 #include "level/Level.h"
+#include "level/drawing/TileCoverage.h"
 #include "shell/ButtonPlate.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
@@ -230,7 +231,8 @@ void Menu::update(Level* levels) {
     showFocus();
     const sf::Vector2i mouse = input::mousePosition();
     focus.follow(mouse, itemUnder(focusItems(levels), mouse));
-    window.draw(backdropSprite);
+    // Nothing is drawn under the backdrop, and an opaque one replaces the cleared window.
+    window.draw(backdropSprite, !plainPicture && backdropIsOpaque() ? sf::BlendNone : sf::BlendAlpha);
     switch (screen) {
         case MenuScreen::Main:
             drawMainScreen();

@@ -60,6 +60,9 @@ public:
     sf::Text frameRateTitleText;  // "Frame rate", over its plate
     sf::Text frameRateText;       // the plate's label: "Unlimited" or "Match display"
     Focus focus;  // the focused item of the screen shown: lit as the mouse's hover, moved by keys and pads
+    // The reference picture the tests compare with: the backdrop blended like any sprite, rather
+    // than drawn unblended when it is opaque.
+    bool plainPicture = false;
 
     Menu();
 

@@ -1,6 +1,7 @@
 #include "level/drawing/TileCoverage.h"
 
 #include "level/TileLegend.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -77,14 +78,29 @@ const TileCoverage& tileSetCoverage() {
 
 bool isOpaque(const sf::Image& picture) {
     const sf::Vector2u size = picture.getSize();
-    if (size.x == 0 || size.y == 0) return false;
+    return isOpaque(picture, sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
+}
+
+bool isOpaque(const sf::Image& picture, const sf::IntRect& area) {
+    const sf::Vector2u size = picture.getSize();
+    const bool inside = area.left >= 0 && area.top >= 0 && area.width > 0 && area.height > 0 &&
+                        area.left + area.width <= static_cast<int>(size.x) &&
+                        area.top + area.height <= static_cast<int>(size.y);
+    if (!inside) return false;  // texels the picture does not hold are not known to be opaque
     const sf::Uint8* pixels = picture.getPixelsPtr();
-    for (std::size_t i = 3; i < std::size_t(size.x) * size.y * 4; i += 4)
-        if (pixels[i] != 255) return false;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            if (pixels[(static_cast<std::size_t>(y) * size.x + static_cast<std::size_t>(x)) * 4 + 3] != 255)
+                return false;
     return true;
 }
 
 bool backgroundIsOpaque() {
     static const bool opaque = isOpaque(assets.textures[Tex::Background].copyToImage());
+    return opaque;
+}
+
+bool backdropIsOpaque() {
+    static const bool opaque = isOpaque(assets.textures[Tex::MenuArt].copyToImage(), rectOf(cuts::backdrop));
     return opaque;
 }

@@ -54,9 +54,13 @@ private:
 // before any level is built and never changes.
 const TileCoverage& tileSetCoverage();
 
-// True when every pixel of the picture is fully opaque: drawn over anything, it replaces it, so it
-// may be drawn without blending.
+// True when every pixel of the picture (or of the area given) is fully opaque: drawn over
+// anything, it replaces it, so it may be drawn without blending.
 bool isOpaque(const sf::Image& picture);
+bool isOpaque(const sf::Image& picture, const sf::IntRect& area);
 
 // Whether the level background is opaque, read once like the tile set.
 bool backgroundIsOpaque();
+// Whether the backdrop of the menu and of the pause and story panels is opaque, read once when
+// first asked for.
+bool backdropIsOpaque();
