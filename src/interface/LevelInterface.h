@@ -65,6 +65,8 @@ public:
 
     LevelInterface();
 
+    int layouts = 0;  // how many times laid out: a picture kept from an earlier layout is stale
+
     // Places and sizes everything from the window's current size; call again after it changes.
     void layOut();
 
@@ -95,8 +97,14 @@ public:
     void drawPauseMenu();
     int pauseMenuClick();
     void drawDeath(const Player& player);
+    // drawDeath's two halves: its words and focus, then its painting.
+    void keepDeath(const Player& player);
+    void paintDeath();
     bool deathMenuClick(int x, int y);
     void drawCompletion(int stars);
+    // drawCompletion's two halves: its focus, then its painting.
+    void keepCompletion();
+    void paintCompletion(int stars);
     int completionMenuClick();
     void applyVolume();
 

@@ -1,6 +1,7 @@
 #include "interface/LevelInterface.h"
 
 #include "actors/Player.h"
+#include "interface/StillPicture.h"
 #include "level/Level.h"
 #include "level/drawing/TileCoverage.h"
 #include "shell/FrameCuts.h"
@@ -75,7 +76,8 @@ void LevelInterface::drawHud(const Player& player, Layers layers) {
     bool shown[hudLayerCount];
     for (int i = 0; i < hudLayerCount; ++i) shown[i] = hudLayers[i].shown(*this);
     const int first = firstPaintedLayer(layers);
-    const sf::BlendMode backdrop = layers == Layers::OnlyWhatShows ? sf::BlendNone : sf::BlendAlpha;
+    const sf::BlendMode backdrop =
+        layers == Layers::OnlyWhatShows && backdropIsOpaque() ? sf::BlendNone : sf::BlendAlpha;
     for (int i = 0; i < hudLayerCount; ++i) {
         if (!shown[i]) continue;
         (this->*hudLayers[i].keep)(player);
@@ -153,9 +155,16 @@ void LevelInterface::keepStory(const Player& player) {
     storyTexts[index].setString(storyShown);
 }
 
+// The story is the last layer, and over an opaque backdrop unblended nothing under it shows: the
+// picture stays as it is until the next character is typed.
 void LevelInterface::paintStory(const Player& player, const sf::BlendMode& backdrop) {
+    const int index = player.level->levelIndex;
+    const bool still = backdrop == sf::BlendNone;
+    const StillPicture::Key key{3, index, static_cast<int>(storyShown.size()), layouts, 0, 0};
+    if (still && stillPicture().show(this, key)) return;
     window.draw(backdropSprite, backdrop);
-    window.draw(storyTexts[player.level->levelIndex]);
+    window.draw(storyTexts[index]);
+    if (still) stillPicture().keep(this, key);
 }
 
 // At most one character per frame, however far the typing clock has run ahead.

@@ -148,14 +148,35 @@ void Level::drawScreen(ScreenState state) {
             ui.drawHud(player, layers);
             break;
         case ScreenState::Dead:
-            drawMap();
-            ui.drawDeath(player);
+            ui.keepDeath(player);
+            drawStill(layers, {1, levelIndex, player.lives == 1, ui.layouts, 0, 0}, &Level::drawDeathScreen);
             break;
         case ScreenState::Completed:
-            drawMap();
-            ui.drawCompletion(stars);
+            ui.keepCompletion();
+            drawStill(layers, {2, levelIndex, stars, ui.focus.index, ui.layouts, 0}, &Level::drawCompletionScreen);
             break;
     }
+    // The reference drawing keeps no picture: it leaves alone the one kept for the game's own.
+    if (layers == Layers::OnlyWhatShows) stillPicture().endFrame();
+}
+
+// The world stands on the death and completion screens: their picture changes only with what the
+// key names, and is drawn once for it.
+void Level::drawStill(Layers layers, const StillPicture::Key& key, void (Level::*paint)()) {
+    const bool still = layers == Layers::OnlyWhatShows;
+    if (still && stillPicture().show(this, key)) return;
+    (this->*paint)();
+    if (still) stillPicture().keep(this, key);
+}
+
+void Level::drawDeathScreen() {
+    drawMap();
+    ui.paintDeath();
+}
+
+void Level::drawCompletionScreen() {
+    drawMap();
+    ui.paintCompletion(stars);
 }
 
 void Level::draw() { drawScreen(screenState()); }

@@ -1,5 +1,6 @@
 #include "menu/Menu.h"
 
+#include "interface/StillPicture.h"
 #include "level/Level.h"
 #include "level/drawing/TileCoverage.h"
 #include "shell/ButtonPlate.h"
@@ -246,6 +247,7 @@ void Menu::update(Level* levels) {
         default:
             break;
     }
+    if (!plainPicture) stillPicture().endFrame();  // a level's picture kept for its screen is no longer shown
 }
 
 void Menu::drawMainScreen() {

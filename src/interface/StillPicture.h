@@ -1,0 +1,39 @@
+#pragma once
+// A screen that stays the same from frame to frame (the death and completion screens over a world
+// that stands, the story's text while no character is added), kept as the window held it when it
+// was first drawn: the frames after it copy it back, unblended, for the cost of one opaque quad.
+// The key names everything the picture depends on; a frame with another owner or key draws afresh.
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/View.hpp>
+
+#include <array>
+
+class StillPicture {
+public:
+    using Key = std::array<int, 6>;
+
+    // Draws the picture the owner (the screen's level) kept under the key and returns true; false
+    // when there is none, and the caller draws the screen.
+    bool show(const void* owner, const Key& key);
+    // Keeps what the window holds now for the owner under the key.
+    void keep(const void* owner, const Key& key);
+    // Called once a frame is drawn: a picture neither shown nor kept in it is let go, with its
+    // memory, since its screen has gone.
+    void endFrame();
+
+private:
+    void forget();
+    bool sameView() const;  // the window's view is the one the picture was kept under
+
+    sf::Texture texture;
+    sf::Sprite sprite;
+    const void* keeper = nullptr;
+    Key kept{};
+    sf::View view;
+    bool holding = false;
+    bool used = false;  // shown or kept in this frame
+};
+
+// The one picture the game keeps: only one screen shows at a time.
+StillPicture& stillPicture();
