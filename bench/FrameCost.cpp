@@ -8,9 +8,12 @@
 // A scene is `floor`, a menu screen (`title`, `options`, `levels`), or LEVEL:WHAT[@X,Y] with WHAT
 // one of plain, fast (a running frame), pause, story, death, completion, and the camera at X,Y;
 // without one, plain frames are seen from the level's busiest view, the others from its costliest.
+// A scene named with "-first" (2:death-first, options-first) draws every frame as the first of its
+// screen: a still picture kept from the frame before is let go.
 // "floor" draws only the window-filling background, opaque and unblended: the least any frame
 // that paints every pixel once costs on this renderer.
 #include "BenchScenes.h"
+#include "interface/StillPicture.h"
 #include "shell/Game.h"
 #include "shell/Globals.h"
 
@@ -51,18 +54,27 @@ bool parseLevelScene(const std::string& scene, LevelScene& parsed) {
     return parsed.index >= 0 && parsed.index <= 2 && parsed.what >= 0;
 }
 
+// How the scene's frames are drawn: as they come, or each as the first of its screen.
+struct Measured {
+    std::string name;  // the dump's
+    int frames;
+    bool fresh;
+};
+
 // Runs the frames with the instructions counted, then dumps them under the scene's name.
-void measure(const std::string& scene, int frames, const std::function<void()>& frame) {
+void measure(const Measured& run, const std::function<void()>& frame) {
     frame();  // warm up: first-use costs are not a frame's
     glFinish();
     CALLGRIND_START_INSTRUMENTATION;
-    for (int i = 0; i < frames; ++i) {
+    for (int i = 0; i < run.frames; ++i) {
+        // the frame before ended; one more end with nothing shown lets its picture go
+        if (run.fresh) stillPicture().endFrame();
         window.clear();
         frame();
         glFinish();
     }
     CALLGRIND_STOP_INSTRUMENTATION;
-    CALLGRIND_DUMP_STATS_AT(scene.c_str());
+    CALLGRIND_DUMP_STATS_AT(run.name.c_str());
 }
 
 void report(const std::string& scene, const Level& level) {
@@ -73,7 +85,7 @@ void report(const std::string& scene, const Level& level) {
                 painter.fill / (static_cast<double>(window.getSize().x) * window.getSize().y));
 }
 
-bool runLevelScene(const std::string& scene, int frames) {
+bool runLevelScene(const std::string& scene, const Measured& run) {
     LevelScene parsed;
     if (!parseLevelScene(scene, parsed)) return false;
     const bool plain = parsed.what == 0;
@@ -84,28 +96,32 @@ bool runLevelScene(const std::string& scene, int frames) {
     const sf::FloatRect body = level->player.body;
     const bool overlay = parsed.what >= 2;
     const auto shown = static_cast<bench::Overlay>(parsed.what - 2);
-    measure(scene, frames, [&] {
+    measure(run, [&] {
         bench::holdPlayer(*level, body);
         if (overlay) bench::holdOverlay(*level, shown);
         level->update(frameTime60);
     });
-    report(scene, *level);
+    report(run.name, *level);
     return true;
 }
 
-bool runScene(const std::string& scene, int frames) {
+bool runScene(const std::string& name, int frames) {
+    const std::string first = "-first";
+    const bool fresh = name.size() > first.size() && name.compare(name.size() - first.size(), first.size(), first) == 0;
+    const std::string scene = fresh ? name.substr(0, name.size() - first.size()) : name;
+    const Measured run{name, frames, fresh};
     if (scene == "floor") {
         auto level = bench::busiestLevel(0);
-        measure(scene, frames, [&] { window.draw(level->backgroundSprite, sf::BlendNone); });
+        measure(run, [&] { window.draw(level->backgroundSprite, sf::BlendNone); });
         std::printf("floor: the background alone, %ux%u pixels\n", window.getSize().x, window.getSize().y);
         return true;
     }
     const int screen = find(scene, menuScreens, 3);
-    if (screen < 0) return runLevelScene(scene, frames);
+    if (screen < 0) return runLevelScene(scene, run);
     Game game;
     game.menu.screen = screen;
-    measure(scene, frames, [&] { game.menu.update(game.levels.get()); });
-    std::printf("%s: the menu's screen\n", scene.c_str());
+    measure(run, [&] { game.menu.update(game.levels.get()); });
+    std::printf("%s: the menu's screen\n", name.c_str());
     return true;
 }
 

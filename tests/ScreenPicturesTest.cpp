@@ -19,10 +19,11 @@ const std::vector<float> steady = {frameTime60};
 const std::vector<float> uneven = {100000, 8000, 45000, 120000, 16667, 60000};
 
 // A game drawn the plain way or the fast way. Both games share the globals, so each keeps its own
-// "in a level" and puts it in place while it is handled.
+// "in a level" and volume and puts them in place while it is handled.
 struct Side {
     Game game;
     bool inLevel = false;
+    std::int32_t volume = ::volume;
 
     explicit Side(bool plain) {
         game.menu.plainPicture = plain;
@@ -34,8 +35,10 @@ struct Side {
     template <typename Act>
     void handle(Act act) {
         ::inLevel = inLevel;
+        ::volume = volume;
         act(game);
         inLevel = ::inLevel;
+        volume = ::volume;
     }
 
     // What a pass draws, read back before it is displayed.
@@ -72,6 +75,8 @@ const std::vector<Step>& walk() {
     static const std::vector<Step> steps = {
         {"title", [](Game&) {}, 2},
         {"options", [](Game& g) { g.menu.screen = MenuScreen::Options; }, 2},
+        {"options, the volume turned up", [](Game& g) { command(g, Command::Right); }, 2},
+        {"options, the focus moved", [](Game& g) { command(g, Command::Next); }, 2},
         {"levels", [](Game& g) { g.menu.screen = MenuScreen::Levels; }, 1},
         {"into level 1, story typing", [](Game& g) { command(g, Command::Activate); }, 3},
         {"paused over the story", [](Game& g) { command(g, Command::Pause); }, 2},

@@ -160,7 +160,7 @@ void LevelInterface::keepStory(const Player& player) {
 void LevelInterface::paintStory(const Player& player, const sf::BlendMode& backdrop) {
     const int index = player.level->levelIndex;
     const bool still = backdrop == sf::BlendNone;
-    const StillPicture::Key key{3, index, static_cast<int>(storyShown.size()), layouts, 0, 0};
+    const StillPicture::Key key{3, index, static_cast<int>(storyShown.size()), layouts};
     if (still && stillPicture().show(this, key)) return;
     window.draw(backdropSprite, backdrop);
     window.draw(storyTexts[index]);

@@ -7,11 +7,11 @@
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 
-#include <array>
+#include <vector>
 
 class StillPicture {
 public:
-    using Key = std::array<int, 6>;
+    using Key = std::vector<int>;
 
     // Draws the picture the owner (the screen's level) kept under the key and returns true; false
     // when there is none, and the caller draws the screen.

@@ -149,11 +149,11 @@ void Level::drawScreen(ScreenState state) {
             break;
         case ScreenState::Dead:
             ui.keepDeath(player);
-            drawStill(layers, {1, levelIndex, player.lives == 1, ui.layouts, 0, 0}, &Level::drawDeathScreen);
+            drawStill(layers, {1, levelIndex, player.lives == 1, ui.layouts}, &Level::drawDeathScreen);
             break;
         case ScreenState::Completed:
             ui.keepCompletion();
-            drawStill(layers, {2, levelIndex, stars, ui.focus.index, ui.layouts, 0}, &Level::drawCompletionScreen);
+            drawStill(layers, {2, levelIndex, stars, ui.focus.index, ui.layouts}, &Level::drawCompletionScreen);
             break;
     }
     // The reference drawing keeps no picture: it leaves alone the one kept for the game's own.

@@ -60,6 +60,7 @@ Menu::Menu()
 }
 
 void Menu::layOut() {
+    ++layouts;
     setUpBackdrop();
     setUpButtonSprite();
     setUpScreenTexts();
@@ -232,6 +233,20 @@ void Menu::update(Level* levels) {
     showFocus();
     const sf::Vector2i mouse = input::mousePosition();
     focus.follow(mouse, itemUnder(focusItems(levels), mouse));
+    // A screen stands still between a focus move, a click and a key: drawn once, then copied back.
+    if (plainPicture) {
+        drawScreen(levels);
+        return;
+    }
+    const StillPicture::Key key = pictureKey(levels);
+    if (!stillPicture().show(this, key)) {
+        drawScreen(levels);
+        stillPicture().keep(this, key);
+    }
+    stillPicture().endFrame();
+}
+
+void Menu::drawScreen(Level* levels) {
     // Nothing is drawn under the backdrop, and an opaque one replaces the cleared window.
     window.draw(backdropSprite, !plainPicture && backdropIsOpaque() ? sf::BlendNone : sf::BlendAlpha);
     switch (screen) {
@@ -247,7 +262,14 @@ void Menu::update(Level* levels) {
         default:
             break;
     }
-    if (!plainPicture) stillPicture().endFrame();  // a level's picture kept for its screen is no longer shown
+}
+
+std::vector<int> Menu::pictureKey(const Level* levels) const {
+    std::vector<int> key = {screen, focus.index, volume, selectedColumn, selectedRow, window.matchDisplay, layouts};
+    for (int i = 0; i < levelCount; ++i) key.push_back(levels[i].bestStars);
+    for (const auto& keys : controlSettings.controls)
+        for (const std::int32_t code : keys) key.push_back(code);
+    return key;
 }
 
 void Menu::drawMainScreen() {
