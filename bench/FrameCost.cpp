@@ -8,7 +8,7 @@
 // A scene is `floor`, a menu screen (`title`, `options`, `levels`), or LEVEL:WHAT[@X,Y] with WHAT
 // one of plain, fast (a running frame), pause, story, death, completion, and the camera at X,Y;
 // without one, plain frames are seen from the level's busiest view, the others from its costliest.
-// A scene named with "-first" (2:death-first, options-first) draws every frame as the first of its
+// A scene named with "-first" at its end (2:death@X,Y-first, options-first) draws every frame as the first of its
 // screen: a still picture kept from the frame before is let go.
 // "floor" draws only the window-filling background, opaque and unblended: the least any frame
 // that paints every pixel once costs on this renderer.
