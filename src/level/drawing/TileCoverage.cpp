@@ -4,6 +4,8 @@
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
+#include <string>
+
 namespace {
 
 TileCoverage::Block classify(const sf::Image& image, int left, int top) {
@@ -71,10 +73,30 @@ const TileCoverage::Tile& TileCoverage::tile(int entry) const {
     return tiles[static_cast<std::size_t>(entry)];
 }
 
-const TileCoverage& tileSetCoverage() {
-    static const TileCoverage coverage(assets.textures[Tex::TileSet].copyToImage());
-    return coverage;
+namespace {
+
+// The tile set read back once, with what else is known from that picture.
+struct TileSetReading {
+    TileCoverage coverage;
+    bool backdropOpaque;
+};
+
+const TileSetReading& tileSetReading() {
+    static const TileSetReading reading = [] {
+        const sf::Image tileSet = assets.textures[Tex::TileSet].copyToImage();
+        // The backdrop is cut from the same file as the tile set (10 ms to read back at 2656x752):
+        // it is read from the same copy.
+        const bool sameFile =
+            std::string(catalogue::textureFiles[cuts::backdrop.texture]) == catalogue::textureFiles[Tex::TileSet];
+        const sf::Image other = sameFile ? sf::Image() : assets.textures[cuts::backdrop.texture].copyToImage();
+        return TileSetReading{TileCoverage(tileSet), isOpaque(sameFile ? tileSet : other, rectOf(cuts::backdrop))};
+    }();
+    return reading;
 }
+
+}  // namespace
+
+const TileCoverage& tileSetCoverage() { return tileSetReading().coverage; }
 
 bool isOpaque(const sf::Image& picture) {
     const sf::Vector2u size = picture.getSize();
@@ -100,7 +122,4 @@ bool backgroundIsOpaque() {
     return opaque;
 }
 
-bool backdropIsOpaque() {
-    static const bool opaque = isOpaque(assets.textures[Tex::MenuArt].copyToImage(), rectOf(cuts::backdrop));
-    return opaque;
-}
+bool backdropIsOpaque() { return tileSetReading().backdropOpaque; }

@@ -61,6 +61,6 @@ bool isOpaque(const sf::Image& picture, const sf::IntRect& area);
 
 // Whether the level background is opaque, read once like the tile set.
 bool backgroundIsOpaque();
-// Whether the backdrop of the menu and of the pause and story panels is opaque, read once when
-// first asked for.
+// Whether the backdrop of the menu and of the pause and story panels is opaque, read with the tile
+// set's coverage.
 bool backdropIsOpaque();
