@@ -155,11 +155,12 @@ void LevelInterface::keepStory(const Player& player) {
     storyTexts[index].setString(storyShown);
 }
 
-// The story is the last layer, and over an opaque backdrop unblended nothing under it shows: the
-// picture stays as it is until the next character is typed.
+// The story is the last layer, and over an opaque backdrop unblended nothing under it shows: once
+// the whole text is typed the picture stays as it is while it lingers. While it is typed a new
+// character comes every few frames, and keeping each picture would cost more than it saves.
 void LevelInterface::paintStory(const Player& player, const sf::BlendMode& backdrop) {
     const int index = player.level->levelIndex;
-    const bool still = backdrop == sf::BlendNone;
+    const bool still = backdrop == sf::BlendNone && storyShown.size() == storyStrings[index].size();
     const StillPicture::Key key{3, index, static_cast<int>(storyShown.size()), layouts};
     if (still && stillPicture().show(this, key)) return;
     window.draw(backdropSprite, backdrop);
