@@ -380,6 +380,13 @@ TEST(InkBounds, LeavesOutOnlyClearTexels) {
         {{16, 0, -16, 32}, {0, 0, 16, 32}},  // mirrored
     };
     for (const auto& c : cases) EXPECT_EQ(ink.of(&texture, c.rect), c.part) << c.rect.left << "," << c.rect.width;
+    // The tile set's are known from its first reading, as its picture gives them: the spikes are
+    // a strip at the top of their cell.
+    const TileRect& ground = deadlyGroundRect;
+    const sf::IntRect groundRect(ground.left, ground.top, ground.width, ground.height);
+    const sf::IntRect spikes = ink.of(&assets.textures[Tex::TileSet], groundRect);
+    EXPECT_EQ(spikes, inkWithin(assets.textures[Tex::TileSet].copyToImage(), groundRect));
+    EXPECT_LT(spikes.width * spikes.height * 2, ground.width * ground.height);
 }
 
 // A room where every kind of cell meets walls: the door and its text, pick-ups and traps beside

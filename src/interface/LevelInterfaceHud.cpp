@@ -55,16 +55,19 @@ namespace {
 struct HudLayer {
     bool (*shown)(const LevelInterface& ui);
     bool overBackdrop;
-    void (LevelInterface::*keep)(const Player& player);
-    void (LevelInterface::*paint)(const Player& player, const sf::BlendMode& backdrop);
+    void (*keep)(LevelInterface& ui, const Player& player);
+    void (*paint)(LevelInterface& ui, const Player& player, const sf::BlendMode& backdrop);
 };
 
 const HudLayer hudLayers[] = {
-    {[](const LevelInterface&) { return true; }, false, &LevelInterface::keepHud, &LevelInterface::paintHud},
-    {[](const LevelInterface& ui) { return ui.paused; }, true, &LevelInterface::keepPauseMenu,
-     &LevelInterface::paintPauseMenu},
-    {[](const LevelInterface& ui) { return ui.storyUp(); }, true, &LevelInterface::keepStory,
-     &LevelInterface::paintStory},
+    {[](const LevelInterface&) { return true; }, false, [](LevelInterface& ui, const Player& p) { ui.keepHud(p); },
+     [](LevelInterface& ui, const Player& p, const sf::BlendMode& b) { ui.paintHud(p, b); }},
+    {[](const LevelInterface& ui) { return ui.paused; }, true,
+     [](LevelInterface& ui, const Player& p) { ui.keepPauseMenu(p); },
+     [](LevelInterface& ui, const Player& p, const sf::BlendMode& b) { ui.paintPauseMenu(p, b); }},
+    {[](const LevelInterface& ui) { return ui.storyUp(); }, true,
+     [](LevelInterface& ui, const Player& p) { ui.keepStory(p); },
+     [](LevelInterface& ui, const Player& p, const sf::BlendMode& b) { ui.paintStory(p, b); }},
 };
 constexpr int hudLayerCount = static_cast<int>(std::size(hudLayers));
 
@@ -80,8 +83,8 @@ void LevelInterface::drawHud(const Player& player, Layers layers) {
         layers == Layers::OnlyWhatShows && backdropIsOpaque() ? sf::BlendNone : sf::BlendAlpha;
     for (int i = 0; i < hudLayerCount; ++i) {
         if (!shown[i]) continue;
-        (this->*hudLayers[i].keep)(player);
-        if (i >= first) (this->*hudLayers[i].paint)(player, backdrop);
+        hudLayers[i].keep(*this, player);
+        if (i >= first) hudLayers[i].paint(*this, player, backdrop);
     }
     if (!shown[hudLayerCount - 1]) storyDone = true;
 }

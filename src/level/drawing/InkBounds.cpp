@@ -1,13 +1,12 @@
 #include "level/drawing/InkBounds.h"
 
-#include <SFML/Graphics/Image.hpp>
+#include "level/drawing/TileCoverage.h"
+#include "shell/Globals.h"
+
 #include <algorithm>
 
-namespace {
-
-sf::IntRect read(const sf::Texture& texture, const sf::IntRect& rect) {
+sf::IntRect inkWithin(const sf::Image& image, const sf::IntRect& rect) {
     const sf::IntRect whole(0, 0, rect.width, rect.height);
-    const sf::Image image = texture.copyToImage();
     const sf::Vector2u size = image.getSize();
     if (rect.left < 0 || rect.top < 0 || rect.left + rect.width > static_cast<int>(size.x) ||
         rect.top + rect.height > static_cast<int>(size.y))
@@ -24,13 +23,13 @@ sf::IntRect read(const sf::Texture& texture, const sf::IntRect& rect) {
     return right > left ? sf::IntRect(left, top, right - left, bottom - top) : sf::IntRect();
 }
 
-}  // namespace
-
 sf::IntRect InkBounds::of(const sf::Texture* texture, const sf::IntRect& rect) {
     if (!texture || rect.width <= 0 || rect.height <= 0)
         return sf::IntRect(0, 0, std::abs(rect.width), std::abs(rect.height));
     const Key key{texture, rect.left, rect.top, rect.width, rect.height};
     const auto found = known.find(key);
     if (found != known.end()) return found->second;
-    return known[key] = read(*texture, rect);
+    if (texture == &assets.textures[Tex::TileSet])
+        if (const sf::IntRect* part = tileSetInk(rect)) return known[key] = *part;
+    return known[key] = inkWithin(texture->copyToImage(), rect);
 }

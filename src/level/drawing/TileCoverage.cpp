@@ -1,10 +1,13 @@
 #include "level/drawing/TileCoverage.h"
 
 #include "level/TileLegend.h"
+#include "level/drawing/InkBounds.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
+#include <map>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -79,7 +82,12 @@ namespace {
 struct TileSetReading {
     TileCoverage coverage;
     bool backdropOpaque;
+    std::map<std::tuple<int, int, int, int>, sf::IntRect> ink;  // by rectangle
 };
+
+std::tuple<int, int, int, int> corners(const sf::IntRect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
 
 const TileSetReading& tileSetReading() {
     static const TileSetReading reading = [] {
@@ -89,7 +97,16 @@ const TileSetReading& tileSetReading() {
         const bool sameFile =
             std::string(catalogue::textureFiles[cuts::backdrop.texture]) == catalogue::textureFiles[Tex::TileSet];
         const sf::Image other = sameFile ? sf::Image() : assets.textures[cuts::backdrop.texture].copyToImage();
-        return TileSetReading{TileCoverage(tileSet), isOpaque(sameFile ? tileSet : other, rectOf(cuts::backdrop))};
+        TileSetReading read{TileCoverage(tileSet), isOpaque(sameFile ? tileSet : other, rectOf(cuts::backdrop)), {}};
+        // what the map draws from the tile set as whole sprites: the tiles, and the deadly ground
+        for (const TileRect& tile : tileRects) {
+            const sf::IntRect rect(tile.left, tile.top, tile.width, tile.height);
+            read.ink[corners(rect)] = inkWithin(tileSet, rect);
+        }
+        const TileRect& ground = deadlyGroundRect;
+        const sf::IntRect groundRect(ground.left, ground.top, ground.width, ground.height);
+        read.ink[corners(groundRect)] = inkWithin(tileSet, groundRect);
+        return read;
     }();
     return reading;
 }
@@ -97,6 +114,12 @@ const TileSetReading& tileSetReading() {
 }  // namespace
 
 const TileCoverage& tileSetCoverage() { return tileSetReading().coverage; }
+
+const sf::IntRect* tileSetInk(const sf::IntRect& rect) {
+    const auto& ink = tileSetReading().ink;
+    const auto found = ink.find(corners(rect));
+    return found == ink.end() ? nullptr : &found->second;
+}
 
 bool isOpaque(const sf::Image& picture) {
     const sf::Vector2u size = picture.getSize();

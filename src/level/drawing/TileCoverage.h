@@ -59,6 +59,10 @@ const TileCoverage& tileSetCoverage();
 bool isOpaque(const sf::Image& picture);
 bool isOpaque(const sf::Image& picture, const sf::IntRect& area);
 
+// The ink bounds (see InkBounds) of a tile's rectangle or the deadly ground's in the tile set,
+// read with the coverage; null for another rectangle.
+const sf::IntRect* tileSetInk(const sf::IntRect& rect);
+
 // Whether the level background is opaque, read once like the tile set.
 bool backgroundIsOpaque();
 // Whether the backdrop of the menu and of the pause and story panels is opaque, read with the tile
