@@ -73,10 +73,10 @@ void hold(Game& game) {
 
 const std::vector<Step>& walk() {
     static const std::vector<Step> steps = {
-        {"title", [](Game&) {}, 2},
-        {"options", [](Game& g) { g.menu.screen = MenuScreen::Options; }, 2},
-        {"options, the volume turned up", [](Game& g) { command(g, Command::Right); }, 2},
-        {"options, the focus moved", [](Game& g) { command(g, Command::Next); }, 2},
+        {"title", [](Game&) {}, 3},
+        {"options", [](Game& g) { g.menu.screen = MenuScreen::Options; }, 3},
+        {"options, the volume turned up", [](Game& g) { command(g, Command::Right); }, 3},
+        {"options, the focus moved", [](Game& g) { command(g, Command::Next); }, 3},
         {"levels", [](Game& g) { g.menu.screen = MenuScreen::Levels; }, 1},
         {"into level 1, story typing", [](Game& g) { command(g, Command::Activate); }, 3},
         {"paused over the story", [](Game& g) { command(g, Command::Pause); }, 2},
@@ -89,7 +89,7 @@ const std::vector<Step>& walk() {
         {"died", [](Game& g) { g.current().player.dead = true; }, 3},
         {"respawned", [](Game& g) { command(g, Command::Activate); }, 2},
         {"completed", [](Game& g) { g.current().completed = true, g.current().stars = 2; }, 3},
-        {"completion focus moved", [](Game& g) { command(g, Command::Right); }, 2},
+        {"completion focus moved", [](Game& g) { command(g, Command::Right); }, 3},
         {"back to the menu", [](Game& g) { command(g, Command::Left), command(g, Command::Activate); }, 2},
         {"into level 1 again", [](Game& g) { command(g, Command::Activate); }, 1},
     };
@@ -104,7 +104,8 @@ protected:
 };
 
 // Through the menu into a level, its story, pause, death, respawn and completion, and back: every
-// frame, the first of each screen included, is the plain picture.
+// frame, the first of each screen included, is the plain picture. A screen that stands still is
+// drawn, then kept, then shown from its copy: the steps that stand still run three frames.
 TEST_P(ScreenPictures, EveryScreenAndEveryChangeShowsThePlainPicture) {
     const std::vector<float>& times = *GetParam();
     Side plain(true), fast(false);

@@ -11,6 +11,12 @@ bool StillPicture::show(const void* owner, const Key& key) {
 }
 
 void StillPicture::keep(const void* owner, const Key& key) {
+    used = true;
+    if (owner != lastOwner || key != lastKey) {
+        lastOwner = owner;
+        lastKey = key;
+        return;
+    }
     const sf::Vector2u size = window.getSize();
     if (texture.getSize() != size && !texture.create(size.x, size.y)) {
         forget();
@@ -22,11 +28,13 @@ void StillPicture::keep(const void* owner, const Key& key) {
     view = window.getView();
     kept = key;
     holding = true;
-    used = true;
 }
 
 void StillPicture::endFrame() {
-    if (!used) forget();
+    if (!used) {
+        forget();
+        lastOwner = nullptr;
+    }
     used = false;
 }
 

@@ -265,7 +265,8 @@ void Menu::drawScreen(Level* levels) {
 }
 
 std::vector<int> Menu::pictureKey(const Level* levels) const {
-    std::vector<int> key = {screen, focus.index, volume, selectedColumn, selectedRow, window.matchDisplay, layouts};
+    std::vector<int> key = {screen,      focus.index,         volume,  selectedColumn,
+                            selectedRow, window.matchDisplay, layouts, levelCount};
     for (int i = 0; i < levelCount; ++i) key.push_back(levels[i].bestStars);
     for (const auto& keys : controlSettings.controls)
         for (const std::int32_t code : keys) key.push_back(code);
