@@ -12,6 +12,17 @@ float bottomOf(const sf::FloatRect& body) { return body.top + body.height; }
 
 }  // namespace
 
+int RouteDemands::crossingsOf(char trap) const {
+    const auto found = trapCrossings.find(trap);
+    return found == trapCrossings.end() ? 0 : found->second;
+}
+
+int RouteDemands::timedCrossings() const {
+    int sum = enemiesPassed;
+    for (const auto& [trap, crossings] : trapCrossings) sum += crossings;
+    return sum;
+}
+
 DemandMeter::DemandMeter(const Level& level)
     : zones(zonesOf(level)), sides(level.enemies.size(), 0), previous(level.player.body) {}
 
@@ -33,18 +44,12 @@ void DemandMeter::frame(const Level& level) {
     for (Zone& zone : zones) {
         const bool now = std::any_of(zone.cells.begin(), zone.cells.end(),
                                      [&](sf::Vector2i cell) { return bodyTouchesCell(p.body, cell.y, cell.x); });
-        if (now && !zone.inside) count(zone.kind);
+        if (now && !zone.inside) ++demands.trapCrossings[zone.kind];
         zone.inside = now;
     }
     passEnemies(level);
     followJump(p);
     ++demands.frames;
-}
-
-void DemandMeter::count(char kind) {
-    if (kind == Cell::FireTrap) ++demands.fireCrossings;
-    if (kind == Cell::LightningTrap) ++demands.lightningCrossings;
-    if (kind == Cell::CeilingTrap) ++demands.ceilingCrossings;
 }
 
 void DemandMeter::passEnemies(const Level& level) {

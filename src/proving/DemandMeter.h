@@ -3,21 +3,23 @@
 // passed, the enemies passed, the longest and the highest jump.
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
+#include <map>
 #include <vector>
 
 class Level;
 class Player;
 
 struct RouteDemands {
-    int fireCrossings = 0;       // fire traps passed through while they were harmless
-    int lightningCrossings = 0;  // passes under a lightning trap
-    int ceilingCrossings = 0;    // passes under a ceiling trap
+    // Passes into the deadly cells of each trap whose cells come and go, by the trap's character:
+    // through a fire trap while it was harmless, under a lightning or a ceiling trap.
+    std::map<char, int> trapCrossings;
     int enemiesPassed = 0;
     float longestJump = 0;  // cells from take-off to landing
     float highestJump = 0;  // cells risen above the take-off
     int frames = 0;
 
-    int timedCrossings() const { return fireCrossings + lightningCrossings + ceilingCrossings + enemiesPassed; }
+    int crossingsOf(char trap) const;
+    int timedCrossings() const;
 };
 
 class DemandMeter {
@@ -47,7 +49,6 @@ private:
     float highest = 0;
 
     static std::vector<Zone> zonesOf(const Level& level);
-    void count(char kind);
     void passEnemies(const Level& level);
     void followJump(const Player& p);
     void land(const sf::FloatRect& at);

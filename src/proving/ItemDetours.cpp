@@ -8,8 +8,13 @@
 
 namespace {
 
-const std::string itemKinds = {Cell::Diamond,    Cell::ExtraLife, Cell::Shield,
-                               Cell::SpeedBoost, Cell::JumpBoost, Cell::Obelisk};
+// Every character of the legend that is an item to reach.
+const std::string itemKinds = [] {
+    std::string kinds;
+    for (const CellKind& kind : cellKinds)
+        if (kind.item()) kinds += kind.cell;
+    return kinds;
+}();
 constexpr long detourFrames = 30000;     // a detour that needs more is counted as failed
 constexpr std::int32_t chainReach = 48;  // further items closer than this are taken on the way
 constexpr int chainLength = 12;
