@@ -64,8 +64,8 @@ void Level::visitTraps() {
     const Span rows = visibleSpan(cameraY, window.height, mapRows);
     const Span columns = visibleSpan(cameraX, window.width, mapWidth);
     visitInView(cameraX, cameraY, rows, columns, Cells::InViewSpans, [this](int pass, int r, int c, sf::Vector2f) {
-        const CellKind& kind = cellKind(cellAt(map, mapWidth, r, c));
-        if (kind.animated() && kind.pass == pass) runCell(kind, r, c);
+        const CellKind* animation = findAnimation(cellAt(map, mapWidth, r, c));
+        if (animation && animation->pass == pass) runCell(*animation, r, c);
     });
 }
 

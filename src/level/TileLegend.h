@@ -273,11 +273,25 @@ constexpr const TileRect* findTileRect(char cell) {
     return row ? &row->rect : nullptr;
 }
 
+// Each character's row among those that pass a test (a CellKind member), -1 for none: a lookup
+// that costs a world step no more than a glance at a byte for every cell in view.
+struct CharIndex {
+    std::int16_t entry[256];
+    constexpr explicit CharIndex(bool (CellKind::*test)() const) : entry() {
+        for (int i = 0; i < 256; ++i) entry[i] = -1;
+        for (std::size_t i = 0; i < std::size(cellKinds); ++i)
+            if ((cellKinds[i].*test)())
+                entry[static_cast<unsigned char>(cellKinds[i].cell)] = static_cast<std::int16_t>(i);
+    }
+    constexpr const CellKind* find(char cell) const {
+        const int i = entry[static_cast<unsigned char>(cell)];
+        return i < 0 ? nullptr : &cellKinds[i];
+    }
+};
+
 // The row of a cell whose picture runs through frames on a clock of its own; null for none.
-constexpr const CellKind* findAnimation(char cell) {
-    const CellKind* row = tileLegend.find(cell);
-    return row && row->animated() ? row : nullptr;
-}
+inline constexpr CharIndex animationIndex{&CellKind::animated};
+constexpr const CellKind* findAnimation(char cell) { return animationIndex.find(cell); }
 
 // The cells a trap makes deadly; null for a cell without any.
 constexpr const TrapFootprint* findFootprint(char trap) {
