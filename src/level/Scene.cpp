@@ -45,6 +45,17 @@ struct StoreIndex {
 };
 constexpr StoreIndex storeIndex{};
 
+// Every row with a clock has one here, and every row painted as a sprite of its own its sprite.
+constexpr bool everyKindStored() {
+    for (const CellKind& kind : cellKinds) {
+        const int i = storeIndex.entry[static_cast<unsigned char>(kind.cell)];
+        if (kind.animated() && (i < 0 || !kindStores[i].clock)) return false;
+        if (kind.painted == Painted::Sprite && (i < 0 || !kindStores[i].sprite)) return false;
+    }
+    return true;
+}
+static_assert(everyKindStored(), "a row of cellKinds has no clock or sprite in kindStores");
+
 const KindStore* storeOf(char cell) {
     const int i = storeIndex.entry[static_cast<unsigned char>(cell)];
     return i < 0 ? nullptr : &kindStores[i];

@@ -48,7 +48,7 @@ enum class Painted : std::uint8_t {
     Nothing,
     Tile,         // its rectangle of the tile set, through the tile coverage
     FromTileSet,  // its rectangle of the tile set, as a sprite of its own
-    Sprite,       // the level's sprite for its kind (Scene::spriteOf), at its clock's frame when it has one
+    Sprite,       // the level's sprite for its kind (Scene::pictureOf), at its clock's frame when it has one
 };
 
 // What a trap writes over its footprint when a world step visits it.
