@@ -48,7 +48,12 @@ TileCoverage::Tile readTile(const sf::Image& image, const TileRect& rect) {
 }  // namespace
 
 TileCoverage::TileCoverage(const sf::Image& tileSet) {
-    for (const TileRect& rect : tileRects) {
+    for (const CellKind& kind : cellKinds) {
+        if (kind.painted != Painted::Tile) {
+            tiles.emplace_back();
+            continue;
+        }
+        const TileRect& rect = kind.rect;
         Tile tile = readTile(tileSet, rect);
         for (int j = 0; j < tile.blocksHigh; ++j)
             for (int i = 0; i < tile.blocksWide; ++i)
@@ -98,14 +103,13 @@ const TileSetReading& tileSetReading() {
             std::string(catalogue::textureFiles[cuts::backdrop.texture]) == catalogue::textureFiles[Tex::TileSet];
         const sf::Image other = sameFile ? sf::Image() : assets.textures[cuts::backdrop.texture].copyToImage();
         TileSetReading read{TileCoverage(tileSet), isOpaque(sameFile ? tileSet : other, rectOf(cuts::backdrop)), {}};
-        // what the map draws from the tile set as whole sprites: the tiles, and the deadly ground
-        for (const TileRect& tile : tileRects) {
-            const sf::IntRect rect(tile.left, tile.top, tile.width, tile.height);
+        // what the map may draw from the tile set as whole sprites: the tiles, and the pictures of
+        // their own
+        for (const CellKind& kind : cellKinds) {
+            if (kind.painted != Painted::Tile && kind.painted != Painted::FromTileSet) continue;
+            const sf::IntRect rect(kind.rect.left, kind.rect.top, kind.rect.width, kind.rect.height);
             read.ink[corners(rect)] = inkWithin(tileSet, rect);
         }
-        const TileRect& ground = deadlyGroundRect;
-        const sf::IntRect groundRect(ground.left, ground.top, ground.width, ground.height);
-        read.ink[corners(groundRect)] = inkWithin(tileSet, groundRect);
         return read;
     }();
     return reading;
