@@ -37,6 +37,13 @@ def arched_fires(cv, floor, ceiling, cols, half=3):
     fires(cv, floor, cols)
 
 
+def paired_fires(cv, floor, ceiling, c):
+    """Two fire traps three columns apart under one arch ten columns long: the same beat, but
+    both flames are passed in one breath, with no room to stand between them."""
+    cv.wall(ceiling + 1, c - 3, floor - 4, c + 6)
+    fires(cv, floor, [c, c + 3])
+
+
 START_FLOOR = 73
 PATROL = 97    # the patrol hall, the great pit's stones and the tower's base storey
 CELLAR = 109
@@ -126,8 +133,8 @@ def patrol_hall(cv):
     cv.carve(85, 82, 88, 93)            # headroom over the climb and the ends of the high walk,
     cv.carve(85, 100, 88, 104)          # with the hall's ceiling left low over its checkpoint
     cv.wall(94, 84, 96, 87)             # the step
-    platform(cv, 92, 91, 104, "#")      # the high walk: wait there for the guards to pass beneath
-    checkpoint(cv, 92, 96)
+    platform(cv, 92, 91, 116, "#")      # the high walk, over the guards' beat to the checkpoint
+    item(cv, 91, 97, '+')
     put_all(cv, [(91, 92), (91, 102)])
 
 
@@ -140,13 +147,18 @@ def cellar(cv):
     # Steps down from under the hole, two rows at most, so the grating is seen before it is met.
     for row, c0, c1 in ((100, 59, 61), (102, 62, 63), (104, 64, 65), (106, 66, 67), (108, 68, 69)):
         cv.wall(row, c0, 108, c1)
-    for c0 in range(72, 113, 4):
+    for c0 in range(72, 109, 4):
         pit(cv, c0, c0 + 1, CELLAR)
+    pit(cv, 112, 112, CELLAR)           # the last slot, one column
     cv.wall(107, 121, 108, 126)         # the dais
-    item(cv, 105, 124, '+')
-    item(cv, 108, 117, 'o')
+    item(cv, 105, 124, 'o')
+    fires(cv, 107, [122, 126])          # on the dais, either side of the extra life
+    for c in (79, 92, 103, 108, 114):       # the undercroft's ceiling traps and bolts, beyond the fire
+        crusher(cv, CELLAR, c)
+    for c in (98, 111):
+        lightning(cv, CELLAR, c)
     arched_fires(cv, CELLAR, 97, [86])
-    put_all(cv, [(106, c) for c in range(76, 117, 10)] + [(104, c) for c in range(81, 92, 10)])
+    put_all(cv, [(106, c) for c in range(76, 117, 10)] + [(106, 81), (106, 91)])
     put_all(cv, [(101, 63), (104, 67)])
     deco(cv, 102, 78, 'Q')
     deco(cv, 102, 108, 'Q')
@@ -161,10 +173,6 @@ def great_pit(cv):
         cv.put(PATROL, c, 'h')
     for c in STONES:
         platform(cv, PATROL, c, min(c + 2, 212))
-    for c in (150, 158, 166, 182, 198):  # over the gaps
-        cv.put(88, c, '3')
-    for c in (174, 191, 207):           # over gaps between the wide stones
-        cv.put(88, c, '1')
     put_all(cv, [(95, c + 1) for c in STONES[::2]])
     put_all(cv, [(91, 161), (91, 177), (91, 205)])
     item(cv, 91, 163, 'o')
@@ -209,8 +217,11 @@ def hanging_lightning(cv, floor, c):
 def base_hall(cv):
     """The tower's base, walked left to right: four fires under low arches, sixteen columns
     apart, with room to stand between them."""
-    arched_fires(cv, PATROL, 85, [224, 240, 256, 272])
-    put_all(cv, [(95, 228), (95, 236), (95, 244), (95, 252), (95, 260), (95, 268)])
+    hanging_crusher(cv, PATROL, 226)
+    hanging_lightning(cv, PATROL, 240)
+    arched_fires(cv, PATROL, 85, [254, 266, 278])
+    checkpoint(cv, PATROL, 284)
+    put_all(cv, [(95, 221), (95, 233), (95, 247), (95, 260), (95, 272)])
 
 
 def shaft_ledges(cv, lower, upper, right):
@@ -254,8 +265,7 @@ def storey_61(cv):
 def storey_49(cv):
     """The top storey: a side room east of the shaft with the second key behind three fires."""
     arched_fires(cv, GALLERY, 37, [268, 278, 288])
-    item(cv, 47, 294, '+')
-    put_all(cv, [(47, 271), (47, 281), (47, 290)])
+    put_all(cv, [(47, 271), (47, 281), (47, 290), (47, 294)])
 
 
 def crusher_corridor(cv):
@@ -264,8 +274,9 @@ def crusher_corridor(cv):
     hall(cv, 2, 249, 37, GALLERY)
     checkpoint(cv, GALLERY, 246)
     item(cv, 47, 244, '7')
-    cv.wall(38, 214, 44, 242)
-    for c in (240, 234, 228, 222, 216):
+    item(cv, 46, 248, '+')
+    cv.wall(38, 220, 44, 242)
+    for c in (240, 234, 228, 222):
         crusher(cv, GALLERY, c)
     put_all(cv, [(47, 237), (47, 231), (47, 225)])
 
@@ -273,10 +284,11 @@ def crusher_corridor(cv):
 def pit_run(cv):
     """Columns 144-213: seven pits of deadly ground, two with a saw at the bottom, and no fire
     among them: the hops are the test here, right after the checkpoint."""
+    saw(cv, GALLERY, 214)               # first a saw alone on the floor
     for c0 in range(204, 143, -10):
         pit(cv, c0, c0 + 5, GALLERY)
         put_all(cv, [(44, c0 + 2)])
-        if c0 in (184, 164):            # a saw at the bottom of two of the pits
+        if c0 == 184:                   # then one at the bottom of a pit
             cv.put(GALLERY + 2, c0 + 2, '#')
             saw(cv, GALLERY + 2, c0 + 2)
     put_all(cv, [(47, 150), (47, 170), (47, 190), (47, 200)])
@@ -290,7 +302,8 @@ def key_chamber(cv):
     platform(cv, 40, 115, 119)
     platform(cv, 37, 125, 129)
     platform(cv, 34, 114, 120)
-    item(cv, 32, 116, '+')
+    item(cv, 45, 119, '+')
+    item(cv, 32, 116, 'o')
     put_all(cv, [(41, 127), (38, 117), (35, 127), (32, 119)])
     put_all(cv, [(45, 136), (45, 138), (45, 104), (45, 106)])
     deco(cv, 29, 121, 'M')
@@ -299,17 +312,15 @@ def key_chamber(cv):
 def west_gallery(cv):
     """Columns 40-104: the fire gallery, six fires eight columns apart under low arches (they
     flare together, so the run needs a pause between them), and a shelf with an extra life."""
-    arched_fires(cv, GALLERY, 37, [98, 90, 82, 74, 66, 58])
-    cv.wall(46, 49, 48, 51)
-    platform(cv, 43, 41, 45)
-    item(cv, 42, 43, 'o')
-    put_all(cv, [(47, 94), (47, 86), (47, 78), (41, 42), (41, 44)])
+    arched_fires(cv, GALLERY, 37, [98, 90, 82, 74])
+    for c in (62, 46):
+        paired_fires(cv, GALLERY, 37, c)
+    put_all(cv, [(47, 94), (47, 86), (47, 78), (47, 70), (47, 56)])
 
 
 def door_hall(cv):
     """Columns 2-38: the exit door, above the start hall, on a floor two rows up; three fires."""
     cv.wall(DOOR_FLOOR, 2, GALLERY - 1, 38)
     door(cv, DOOR_FLOOR, 12)
-    arched_fires(cv, DOOR_FLOOR, 37, [16, 24, 32])
     put_all(cv, line(45, 20, 36, 8))
     stand(cv, DOOR_FLOOR, 3, 'W')
