@@ -130,11 +130,9 @@ def patrol_hall(cv):
     cv.carve(97, 59, 97, 65)
     arched_fires(cv, PATROL, 88, [74])
     put_all(cv, [(95, 66), (95, 74)])
-    cv.carve(85, 82, 88, 93)            # headroom over the climb and the ends of the high walk,
-    cv.carve(85, 100, 88, 104)          # with the hall's ceiling left low over its checkpoint
-    cv.wall(94, 84, 96, 87)             # the step
-    platform(cv, 92, 91, 116, "#")      # the high walk, over the guards' beat to the checkpoint
-    item(cv, 91, 97, '+')
+    cv.carve(85, 82, 88, 126)           # a high vault over the step and the guards' beat
+    # (no step: the floor runs level to the guards)
+    item(cv, 95, 91, '+')
     put_all(cv, [(91, 92), (91, 102)])
 
 
@@ -147,16 +145,14 @@ def cellar(cv):
     # Steps down from under the hole, two rows at most, so the grating is seen before it is met.
     for row, c0, c1 in ((100, 59, 61), (102, 62, 63), (104, 64, 65), (106, 66, 67), (108, 68, 69)):
         cv.wall(row, c0, 108, c1)
-    for c0 in range(72, 109, 4):
+    for c0 in range(72, 109, 3):
         pit(cv, c0, c0 + 1, CELLAR)
     pit(cv, 112, 112, CELLAR)           # the last slot, one column
     cv.wall(107, 121, 108, 126)         # the dais
     item(cv, 105, 124, 'o')
     fires(cv, 107, [122, 126])          # on the dais, either side of the extra life
-    for c in (79, 92, 103, 108, 114):       # the undercroft's ceiling traps and bolts, beyond the fire
+    for c in (79, 92, 103, 108, 114):   # the undercroft's ceiling traps, beyond the fire
         crusher(cv, CELLAR, c)
-    for c in (98, 111):
-        lightning(cv, CELLAR, c)
     arched_fires(cv, CELLAR, 97, [86])
     put_all(cv, [(106, c) for c in range(76, 117, 10)] + [(106, 81), (106, 91)])
     put_all(cv, [(101, 63), (104, 67)])
@@ -266,6 +262,7 @@ def storey_49(cv):
     """The top storey: a side room east of the shaft with the second key behind three fires."""
     arched_fires(cv, GALLERY, 37, [268, 278, 288])
     put_all(cv, [(47, 271), (47, 281), (47, 290), (47, 294)])
+    lightning(cv, GALLERY, 296)         # and a bolt over the last diamond
 
 
 def crusher_corridor(cv):
@@ -275,8 +272,8 @@ def crusher_corridor(cv):
     checkpoint(cv, GALLERY, 246)
     item(cv, 47, 244, '7')
     item(cv, 46, 248, '+')
-    cv.wall(38, 220, 44, 242)
-    for c in (240, 234, 228, 222):
+    cv.wall(38, 221, 44, 242)
+    for c in (241, 235, 229, 223):
         crusher(cv, GALLERY, c)
     put_all(cv, [(47, 237), (47, 231), (47, 225)])
 
@@ -284,14 +281,14 @@ def crusher_corridor(cv):
 def pit_run(cv):
     """Columns 144-213: seven pits of deadly ground, two with a saw at the bottom, and no fire
     among them: the hops are the test here, right after the checkpoint."""
-    saw(cv, GALLERY, 214)               # first a saw alone on the floor
-    for c0 in range(204, 143, -10):
+    saw(cv, GALLERY, 213)               # first a saw alone on the floor
+    for c0 in range(197, 136, -12):
         pit(cv, c0, c0 + 5, GALLERY)
         put_all(cv, [(44, c0 + 2)])
-        if c0 == 184:                   # then one at the bottom of a pit
+        if c0 == 173:                   # then one at the bottom of a pit
             cv.put(GALLERY + 2, c0 + 2, '#')
             saw(cv, GALLERY + 2, c0 + 2)
-    put_all(cv, [(47, 150), (47, 170), (47, 190), (47, 200)])
+    put_all(cv, [(47, 145), (47, 157), (47, 169), (47, 181), (47, 193)])
 
 
 def key_chamber(cv):
@@ -304,18 +301,20 @@ def key_chamber(cv):
     platform(cv, 34, 114, 120)
     item(cv, 45, 119, '+')
     item(cv, 32, 116, 'o')
+    cv.put(28, 122, '#')                # a bolt hangs over the ledges' gap
+    cv.put(29, 122, '1')
     put_all(cv, [(41, 127), (38, 117), (35, 127), (32, 119)])
-    put_all(cv, [(45, 136), (45, 138), (45, 104), (45, 106)])
+    put_all(cv, [(45, 136), (45, 138), (45, 110), (45, 112)])
     deco(cv, 29, 121, 'M')
 
 
 def west_gallery(cv):
     """Columns 40-104: the fire gallery, six fires eight columns apart under low arches (they
     flare together, so the run needs a pause between them), and a shelf with an extra life."""
-    arched_fires(cv, GALLERY, 37, [98, 90, 82, 74])
-    for c in (62, 46):
+    arched_fires(cv, GALLERY, 37, [104, 96, 88, 80])
+    for c in (68, 56):
         paired_fires(cv, GALLERY, 37, c)
-    put_all(cv, [(47, 94), (47, 86), (47, 78), (47, 70), (47, 56)])
+    put_all(cv, [(47, 100), (47, 92), (47, 84), (47, 76), (47, 62)])
 
 
 def door_hall(cv):
