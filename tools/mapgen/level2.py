@@ -145,15 +145,16 @@ def cellar(cv):
     # Steps down from under the hole, two rows at most, so the grating is seen before it is met.
     for row, c0, c1 in ((100, 59, 61), (102, 62, 63), (104, 64, 65), (106, 66, 67), (108, 68, 69)):
         cv.wall(row, c0, 108, c1)
-    for c0 in range(72, 109, 3):
+    for c0 in range(70, 118, 3):
         pit(cv, c0, c0 + 1, CELLAR)
-    pit(cv, 112, 112, CELLAR)           # the last slot, one column
+    pit(cv, 118, 118, CELLAR)           # the last slots, one column, at the dais
+    pit(cv, 120, 120, CELLAR)
     cv.wall(107, 121, 108, 126)         # the dais
     item(cv, 105, 124, 'o')
     fires(cv, 107, [122, 126])          # on the dais, either side of the extra life
     for c in (79, 92, 103, 108, 114):   # the undercroft's ceiling traps, beyond the fire
         crusher(cv, CELLAR, c)
-    arched_fires(cv, CELLAR, 97, [86])
+    arched_fires(cv, CELLAR, 97, [84])
     put_all(cv, [(106, c) for c in range(76, 117, 10)] + [(106, 81), (106, 91)])
     put_all(cv, [(101, 63), (104, 67)])
     deco(cv, 102, 78, 'Q')
@@ -163,8 +164,8 @@ def cellar(cv):
 def great_pit(cv):
     """Columns 128-215: stepping stones over deadly ground; ceiling traps and lightning hang over
     some of the gaps, so each leap is timed."""
-    cv.carve(88, 128, 98, 215)
-    cv.fill(99, 128, 99, 215, 'n')
+    cv.carve(88, 128, 98, 217)
+    cv.fill(99, 128, 99, 217, 'n')
     for c in FIRST_STONES:
         cv.put(PATROL, c, 'h')
     for c in STONES:
@@ -213,11 +214,11 @@ def hanging_lightning(cv, floor, c):
 def base_hall(cv):
     """The tower's base, walked left to right: four fires under low arches, sixteen columns
     apart, with room to stand between them."""
-    hanging_crusher(cv, PATROL, 226)
-    hanging_lightning(cv, PATROL, 240)
-    arched_fires(cv, PATROL, 85, [254, 266, 278])
-    checkpoint(cv, PATROL, 284)
-    put_all(cv, [(95, 221), (95, 233), (95, 247), (95, 260), (95, 272)])
+    hanging_crusher(cv, PATROL, 228)
+    hanging_lightning(cv, PATROL, 242)
+    arched_fires(cv, PATROL, 85, [256, 268, 280])
+    checkpoint(cv, PATROL, 286)
+    put_all(cv, [(95, 222), (95, 235), (95, 249), (95, 262), (95, 274)])
 
 
 def shaft_ledges(cv, lower, upper, right):
@@ -282,13 +283,13 @@ def pit_run(cv):
     """Columns 144-213: seven pits of deadly ground, two with a saw at the bottom, and no fire
     among them: the hops are the test here, right after the checkpoint."""
     saw(cv, GALLERY, 213)               # first a saw alone on the floor
-    for c0 in range(197, 136, -12):
-        pit(cv, c0, c0 + 5, GALLERY)
-        put_all(cv, [(44, c0 + 2)])
-        if c0 == 173:                   # then one at the bottom of a pit
-            cv.put(GALLERY + 2, c0 + 2, '#')
-            saw(cv, GALLERY + 2, c0 + 2)
-    put_all(cv, [(47, 145), (47, 157), (47, 169), (47, 181), (47, 193)])
+    for c0 in range(204, 139, -8):
+        pit(cv, c0, c0 + 2, GALLERY)
+        put_all(cv, [(44, c0 + 1)])
+        if c0 == 172:                   # then one at the bottom of a pit
+            cv.put(GALLERY + 2, c0 + 1, '#')
+            saw(cv, GALLERY + 2, c0 + 1)
+    put_all(cv, [(47, 161), (47, 185)])
 
 
 def key_chamber(cv):
