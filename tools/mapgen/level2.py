@@ -1,24 +1,25 @@
 """Level 2, the Drowned Keep: every fire in the keep burns to one beat.
 
-The level teaches one idea and then tests it: a fire trap flares for a moment on a steady beat,
-and all of them flare together, so a player who stands beside one, watches it die down and walks
-through can do the same anywhere. Every fire stands under a low arch with just room to walk, so
-it is passed that way and no other. The start hall shows it three times on open floor with room
-to stand between the fires, and a fourth waits at the head of the zigzag; afterwards fire always
-has room to stand on either side, and the fire gallery in the west tests the beat in earnest:
-six fires in a row, too many to run through in one breath. Other traps keep their distance from
-the fire, so no two cycles drift against each other where there is nowhere to wait.
+The level teaches one idea, tests it and then twists it: a fire trap flares for a moment on a
+steady beat, and all of them flare together, so a player who stands beside one, watches it die
+down and walks through can do the same anywhere. Every fire stands under a low arch with just
+room to walk, so it is passed that way and no other. The start hall shows it three times on open
+floor with room to stand between the fires; the fire gallery in the west tests it four times in
+a row; then two pairs of fires share an arch each, both flames passed on one beat. Every other
+hazard is first met alone on safe floor, a checkpoint close behind: deadly ground at the great
+pit, a ceiling trap and a lightning bolt in the tower's base, a saw on the gallery floor; the
+storeys then combine them with fire.
 
 Route: from the start hall (floor row 73, top left) a zigzag of ledges leads down to the patrol
-hall (floor row 97); a hole in its floor drops into the cellar, crossed on a grating to the
-first key. Back up, a step and a high walk with a checkpoint carry the way over the guards, and
-the patrol hall's own checkpoint stands before the great pit: stepping stones over deadly
-ground, with ceiling traps and lightning hanging over some of the gaps. Past it the tower's base
-hall holds four fires, and four storeys are climbed by shafts at alternate ends, one or two
-traps a storey; the second key waits in the side room of the top storey. The upper gallery
-(floor row 49) leads west past the last checkpoint: a low corridor of ceiling traps, seven pits,
-a tall chamber of ledges with the third key, the fire gallery, and a step up to the exit door
-above the start.
+hall (floor row 97), where the first key lies before the guards' beat; they are jumped on their
+own floor, under a high vault, to the checkpoint before the great pit: stepping stones over
+deadly ground. Past it the tower's base hall holds its lessons and three fires, then a
+checkpoint; four storeys are climbed by shafts at alternate ends, one or two traps a storey, to
+the second key and the last checkpoint at the head of the upper gallery (floor row 49), which
+leads west: a low corridor of ceiling traps, nine narrow pits, the third key on a block under a
+tall chamber of ledges, the fire gallery, and a step up to the exit door above the start. The
+undercroft under the patrol hall, the top storey's side room and the chamber are there to be
+explored, for extra lives and diamonds.
 """
 
 from canvas import Canvas
@@ -120,27 +121,25 @@ def shaft(cv):
 
 def patrol_hall(cv):
     """Columns 56-127, floor row 97: the guards' hall. A hole in the floor leads to the cellar;
-    past two fires a step and a high walk (floor row 92, under the hall's ceiling) carry the way
-    over most of the guards' beat: from it the player watches them walk beneath, drops behind
-    them and runs on to the checkpoint at the great pit. (Under the high walk there is no room to
-    jump a guard; the way back west jumps them in the open east end, then runs through.)"""
+    past a fire the first key lies before the guards' beat, and a high vault over it leaves room
+    to jump them (a cell tall) on the level floor. No ledge above the beat: a drop from one would
+    land beside the guards out of sight on a small screen."""
     hall(cv, 56, 127, 88, PATROL)
     platform(cv, 91, 56, 58, '#')       # the zigzag's last ledge reaches the shaft's east wall,
     cv.wall(89, 59, 90, 59)             # which closes its end: it is left by its west end
     cv.carve(97, 59, 97, 65)
     arched_fires(cv, PATROL, 88, [74])
     put_all(cv, [(95, 66), (95, 74)])
-    cv.carve(85, 82, 88, 126)           # a high vault over the step and the guards' beat
-    # (no step: the floor runs level to the guards)
+    cv.carve(85, 82, 88, 126)           # a high vault over the guards' beat
     item(cv, 95, 91, '+')
     put_all(cv, [(91, 92), (91, 102)])
 
 
 def cellar(cv):
     """Columns 59-126 under the patrol hall, floor row 109: steps down to the flooded undercroft,
-    crossed on a grating whose slots (two columns, narrower than a body) show the deadly water
-    below, and the first key on a low dais at the far end. A dead end walked twice, so it asks
-    for nothing but the walk."""
+    a grating whose slots (two columns, narrower than a body) show the deadly water below, a
+    fire and five ceiling traps over it, and an extra life between two fires on a low dais at the
+    far end. Off the way, for a player who wants the life."""
     cv.carve(98, 59, 108, 126)
     # Steps down from under the hole, two rows at most, so the grating is seen before it is met.
     for row, c0, c1 in ((100, 59, 61), (102, 62, 63), (104, 64, 65), (106, 66, 67), (108, 68, 69)):
@@ -162,8 +161,8 @@ def cellar(cv):
 
 
 def great_pit(cv):
-    """Columns 128-215: stepping stones over deadly ground; ceiling traps and lightning hang over
-    some of the gaps, so each leap is timed."""
+    """Columns 128-217: stepping stones over deadly ground and nothing else, right after the
+    checkpoint: the first meeting with deadly ground, where a fall costs seconds."""
     cv.carve(88, 128, 98, 217)
     cv.fill(99, 128, 99, 217, 'n')
     for c in FIRST_STONES:
@@ -212,8 +211,9 @@ def hanging_lightning(cv, floor, c):
 
 
 def base_hall(cv):
-    """The tower's base, walked left to right: four fires under low arches, sixteen columns
-    apart, with room to stand between them."""
+    """The tower's base, walked left to right: a ceiling trap, then a lightning bolt, each alone
+    under its arch on safe floor, then three fires with room to stand between them, and the
+    checkpoint before the shaft."""
     hanging_crusher(cv, PATROL, 228)
     hanging_lightning(cv, PATROL, 242)
     arched_fires(cv, PATROL, 85, [256, 268, 280])
@@ -260,15 +260,16 @@ def storey_61(cv):
 
 
 def storey_49(cv):
-    """The top storey: a side room east of the shaft with the second key behind three fires."""
+    """The top storey: a side room east of the shaft, its diamonds behind three fires and a bolt
+    (the second key waits at the gallery's checkpoint, by the shaft)."""
     arched_fires(cv, GALLERY, 37, [268, 278, 288])
     put_all(cv, [(47, 271), (47, 281), (47, 290), (47, 294)])
     lightning(cv, GALLERY, 296)         # and a bolt over the last diamond
 
 
 def crusher_corridor(cv):
-    """Columns 214-248 of the upper gallery: a low corridor with five ceiling traps; a shield
-    charm and the last checkpoint before it."""
+    """Columns 221-248 of the upper gallery: a low corridor with four ceiling traps; the second
+    key, a shield charm and the last checkpoint before it."""
     hall(cv, 2, 249, 37, GALLERY)
     checkpoint(cv, GALLERY, 246)
     item(cv, 47, 244, '7')
@@ -280,8 +281,9 @@ def crusher_corridor(cv):
 
 
 def pit_run(cv):
-    """Columns 144-213: seven pits of deadly ground, two with a saw at the bottom, and no fire
-    among them: the hops are the test here, right after the checkpoint."""
+    """Columns 140-213: a saw alone on the floor, then nine pits of deadly ground three columns
+    wide (cleared from a standstill at 30 frames a second too), one with a saw at the bottom, and
+    no fire among them: the hops are the test here."""
     saw(cv, GALLERY, 213)               # first a saw alone on the floor
     for c0 in range(204, 139, -8):
         pit(cv, c0, c0 + 2, GALLERY)
@@ -293,7 +295,8 @@ def pit_run(cv):
 
 
 def key_chamber(cv):
-    """Columns 112-132: a tall chamber of ledges rising to the third key."""
+    """Columns 112-132: the third key on the block in the gallery's floor, and above it a tall
+    chamber of ledges rising to an extra life, under a bolt."""
     cv.carve(28, 112, 37, 132)
     cv.wall(46, 118, 48, 121)
     platform(cv, 43, 125, 129)
@@ -310,8 +313,9 @@ def key_chamber(cv):
 
 
 def west_gallery(cv):
-    """Columns 40-104: the fire gallery, six fires eight columns apart under low arches (they
-    flare together, so the run needs a pause between them), and a shelf with an extra life."""
+    """Columns 53-107: the fire gallery, four fires eight columns apart under low arches (they
+    flare together, so the run needs a pause between them), then the twist: two pairs of fires,
+    each pair under one arch, passed on one beat."""
     arched_fires(cv, GALLERY, 37, [104, 96, 88, 80])
     for c in (68, 56):
         paired_fires(cv, GALLERY, 37, c)
@@ -319,7 +323,8 @@ def west_gallery(cv):
 
 
 def door_hall(cv):
-    """Columns 2-38: the exit door, above the start hall, on a floor two rows up; three fires."""
+    """Columns 2-38: the exit door, above the start hall, on a floor two rows up: a rest after the
+    last pair of fires."""
     cv.wall(DOOR_FLOOR, 2, GALLERY - 1, 38)
     door(cv, DOOR_FLOOR, 12)
     put_all(cv, line(45, 20, 36, 8))
