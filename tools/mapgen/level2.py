@@ -11,8 +11,8 @@ pit, a ceiling trap and a lightning bolt in the tower's base, a saw on the galle
 storeys then combine them with fire.
 
 Route: from the start hall (floor row 73, top left) a zigzag of ledges leads down to the patrol
-hall (floor row 97), where the first key lies before the guards' beat; they are jumped on their
-own floor, under a high vault, to the checkpoint before the great pit: stepping stones over
+hall (floor row 97), where the first key lies on a block before the guards' beat; they are
+jumped under a high vault, to the checkpoint before the great pit: stepping stones over
 deadly ground. Past it the tower's base hall holds its lessons and three fires, then a
 checkpoint; four storeys are climbed by shafts at alternate ends, one or two traps a storey, to
 the second key and the last checkpoint at the head of the upper gallery (floor row 49), which
@@ -121,9 +121,10 @@ def shaft(cv):
 
 def patrol_hall(cv):
     """Columns 56-127, floor row 97: the guards' hall. A hole in the floor leads to the cellar;
-    past a fire the first key lies before the guards' beat, and a high vault over it leaves room
-    to jump them (a cell tall) on the level floor. No ledge above the beat: a drop from one would
-    land beside the guards out of sight on a small screen."""
+    past a fire the first key lies on a block two rows high before the guards' beat, and a high
+    vault over the beat leaves room to jump them (a cell tall) from the block or the level floor.
+    No ledge above the beat: a drop from one would land beside the guards out of sight on a small
+    screen."""
     hall(cv, 56, 127, 88, PATROL)
     platform(cv, 91, 56, 58, '#')       # the zigzag's last ledge reaches the shaft's east wall,
     cv.wall(89, 59, 90, 59)             # which closes its end: it is left by its west end
@@ -131,7 +132,8 @@ def patrol_hall(cv):
     arched_fires(cv, PATROL, 88, [74])
     put_all(cv, [(95, 66), (95, 74)])
     cv.carve(85, 82, 88, 126)           # a high vault over the guards' beat
-    item(cv, 95, 91, '+')
+    cv.wall(95, 89, 96, 91)             # a block to jump the guards from
+    item(cv, 93, 90, '+')
     put_all(cv, [(91, 92), (91, 102)])
 
 
