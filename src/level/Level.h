@@ -2,13 +2,13 @@
 #include "actors/Enemy.h"
 #include "actors/Player.h"
 #include "interface/LevelInterface.h"
+#include "interface/StillPicture.h"
 #include "level/Scene.h"
 #include "level/drawing/MapDrawing.h"
 
 #include <vector>
 
-struct CellAnimation;
-struct TileRect;
+struct CellKind;
 
 // What a level's screen is showing, and so where a click on it goes. The first that applies, in
 // this order: Dead, Completed, Paused, Story, Running.
@@ -57,18 +57,21 @@ private:
     ScreenState advance(float dt);
     // The picture of a frame that ran in this state.
     void drawScreen(ScreenState state);
+    void drawStill(Layers layers, const StillPicture::Key& key, void (Level::*paint)());
+    void drawDeathScreen();
+    void drawCompletionScreen();
     void setUpDrawing();
     void scanMap();
     void followPlayer();
     void worldStep(float t);
     void touchEnemy(const Enemy& enemy);
     void advanceClocks(float t);
-    void runCell(const CellAnimation& animation, int r, int c);
-    void runLightning(const CellAnimation& lightning, int r, int c, int f);
-    void runCeilingTrap(const CellAnimation& crusher, int r, int c, int f);
+    void runCell(const CellKind& kind, int r, int c);
+    void strike(const CellKind& trap, int r, int c, int f);
     void paintMap(const sf::Sprite* background);
-    void paintFirstPass(MapPainter& painter, int r, int c, sf::Vector2f at);
-    void paintSecondPass(MapPainter& painter, int r, int c, sf::Vector2f at);
+    void paintCell(MapPainter& painter, int pass, int r, int c, sf::Vector2f at);
     void paintSprite(MapPainter& painter, sf::Sprite& sprite, sf::Vector2f at);
-    void paintTile(MapPainter& painter, const TileRect& tile, sf::Vector2f at, int r, int c);
+    void paintTile(MapPainter& painter, const CellKind& tile, sf::Vector2f at, int r, int c);
+    void paintOwnSprite(MapPainter& painter, const CellKind& kind, sf::Vector2f at);
+    void paintDoorText(MapPainter& painter, sf::Vector2f at);
 };
