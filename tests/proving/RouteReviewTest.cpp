@@ -148,11 +148,11 @@ TEST(RouteReview, AFireBesideAPitIsNotMetAlone) {
         ASSERT_FALSE(level->player.dead);
         const RouteReview review(*level, report, frame60, {1920, 1080});
         const auto fire = std::find_if(review.firstMeetings.begin(), review.firstMeetings.end(),
-                                       [](const FirstMeeting& m) { return m.kind == HumanModel::Fire; });
+                                       [](const FirstMeeting& m) { return m.kind == Danger::Fire; });
         ASSERT_NE(fire, review.firstMeetings.end());
         EXPECT_GT(fire->seconds, 0);
         EXPECT_EQ(fire->alone(), !gap);
-        EXPECT_EQ(fire->with, gap ? unsigned{HumanModel::Ground} : 0u);
+        EXPECT_EQ(fire->with, gap ? unsigned{Danger::Ground} : 0u);
         EXPECT_EQ(review.kindsMetWithin(RouteReview::openingSeconds), gap ? 2 : 1);
     }
 }
