@@ -27,7 +27,7 @@ ceiling traps and over a second dais; the second key sits at the top of a loft o
 crypt stairs wind down to the crypt (floor row 96), run west past a saw, over broken slabs (the crypt's
 guards walk the crawlspace under them), through a low passage with lightning and a ceiling trap,
 into the west shaft: up for the third key, then floor by floor down to the vault
-(floor row 123), over a small pit, past ceiling traps, over a terrace and a saw to the exit door
+(floor row 123), over its drains, past ceiling traps, over a terrace and a saw to the exit door
 at the east end.
 """
 
@@ -283,7 +283,7 @@ def west_shaft(cv):
     fires(cv, 84, [12])
     fires(cv, 101, [14])
     fires(cv, 106, [17])
-    checkpoint(cv, 106, 13)             # on the way down from the third key
+    checkpoint(cv, 111, 8)              # on the way down from the third key
     fires(cv, 111, [12])
     item(cv, 73, 22, '+')
     for row, c0, c1 in UP_LEDGES[1::2]:
@@ -294,10 +294,11 @@ def west_shaft(cv):
 
 
 def vault(cv):
-    """Floor row 123, columns 2-200, walked east: a small pit, two ceiling traps in a
+    """Floor row 123, columns 2-200, walked east: drains in the floor, two ceiling traps in a
     passage just a body high, fire, a terrace to climb with fire on it, a plinth, a saw and fire
     before the door; lightning crackles in the roof past the door."""
-    pit(cv, 38, 40, VAULT)              # a run-up clear of the step down from the west shaft
+    for c in (36, 40, 44):              # drains too narrow to fall into
+        pit(cv, c, c, VAULT)
     put_all(cv, arc(VAULT, 36, 42))
     item(cv, 122, 48, '8')
     cv.wall(113, 58, 119, 80)
