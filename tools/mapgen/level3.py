@@ -283,7 +283,7 @@ def west_shaft(cv):
     fires(cv, 84, [12])
     fires(cv, 101, [14])
     fires(cv, 106, [17])
-    checkpoint(cv, 111, 8)              # on the way down from the third key
+    checkpoint(cv, 115, 16)             # on the way down from the third key, two floors above the vault
     fires(cv, 111, [12])
     item(cv, 73, 22, '+')
     for row, c0, c1 in UP_LEDGES[1::2]:
