@@ -22,9 +22,16 @@ void reportMap(benchmark::State& state, const Level& level) {
     state.counters["fill"] = bench::worldFill(level);
 }
 
+// The level at its busiest view (view:0, where the plain drawing is slowest) or its costliest one
+// for the fast drawing (view:1).
+std::unique_ptr<Level> sceneLevel(const benchmark::State& state) {
+    const int index = static_cast<int>(state.range(0));
+    return state.range(2) == 0 ? bench::busiestLevel(index) : bench::costliestLevel(index);
+}
+
 // A whole running frame: input, clocks, map, player, enemies, HUD, finished on the screen.
 void RunningFrame(benchmark::State& state) {
-    auto level = bench::busiestLevel(static_cast<int>(state.range(0)));
+    auto level = sceneLevel(state);
     bench::useDrawPath(*level, static_cast<bench::DrawPath>(state.range(1)));
     const sf::FloatRect body = level->player.body;
     for (auto _ : state) {
@@ -38,7 +45,7 @@ void RunningFrame(benchmark::State& state) {
 
 // The world's part of the frame alone: input, clocks, trap cycles, movement, collision, enemies.
 void WorldLogic(benchmark::State& state) {
-    auto level = bench::busiestLevel(static_cast<int>(state.range(0)));
+    auto level = sceneLevel(state);
     bench::useDrawPath(*level, static_cast<bench::DrawPath>(state.range(1)));
     const sf::FloatRect body = level->player.body;
     for (auto _ : state) {
@@ -49,7 +56,7 @@ void WorldLogic(benchmark::State& state) {
 
 // The world's drawing alone (background, map, player, enemies), finished on the screen.
 void MapDrawing(benchmark::State& state) {
-    auto level = bench::busiestLevel(static_cast<int>(state.range(0)));
+    auto level = sceneLevel(state);
     bench::useDrawPath(*level, static_cast<bench::DrawPath>(state.range(1)));
     level->update(frameTime);  // places the camera
     for (auto _ : state) {
@@ -60,8 +67,25 @@ void MapDrawing(benchmark::State& state) {
     reportMap(state, *level);
 }
 
-void TitleScreen(benchmark::State& state) {
+// A level's overlay over its costliest view, as a frame in that state draws it.
+void OverlayFrame(benchmark::State& state) {
+    auto level = bench::costliestLevel(static_cast<int>(state.range(0)));
+    const auto overlay = static_cast<bench::Overlay>(state.range(1));
+    const sf::FloatRect body = level->player.body;
+    for (auto _ : state) {
+        bench::holdPlayer(*level, body);
+        bench::holdOverlay(*level, overlay);
+        window.clear();
+        level->update(frameTime);
+        glFinish();
+    }
+    state.SetLabel(bench::overlayNames[state.range(1)]);
+}
+
+// The title (screen:0), options (1) and levels (2) screens.
+void MenuFrame(benchmark::State& state) {
     Game game;
+    game.menu.screen = static_cast<int>(state.range(0));
     for (auto _ : state) {
         window.clear();
         game.menu.update(game.levels.get());
@@ -94,12 +118,24 @@ void StartUpLevels(benchmark::State& state) {
     }
 }
 
-const std::vector<std::vector<int64_t>> levelsAndPaths = {{0, 1, 2}, {0, 1}};
+// Plain and fast at the busiest view, fast at the costliest.
+void levelScenes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"level", "fast", "view"});
+    for (int64_t level = 0; level < 3; ++level) {
+        b->Args({level, 0, 0});
+        b->Args({level, 1, 0});
+        b->Args({level, 1, 1});
+    }
+}
 
-BENCHMARK(RunningFrame)->ArgsProduct(levelsAndPaths)->ArgNames({"level", "fast"})->Unit(benchmark::kMicrosecond);
-BENCHMARK(WorldLogic)->ArgsProduct(levelsAndPaths)->ArgNames({"level", "fast"})->Unit(benchmark::kMicrosecond);
-BENCHMARK(MapDrawing)->ArgsProduct(levelsAndPaths)->ArgNames({"level", "fast"})->Unit(benchmark::kMicrosecond);
-BENCHMARK(TitleScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RunningFrame)->Apply(levelScenes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(WorldLogic)->Apply(levelScenes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(MapDrawing)->Apply(levelScenes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(OverlayFrame)
+    ->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}})
+    ->ArgNames({"level", "overlay"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(MenuFrame)->DenseRange(0, 2)->ArgNames({"screen"})->Unit(benchmark::kMicrosecond);
 BENCHMARK(StartUp)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StartUpAssets)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StartUpLevels)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -371,6 +371,9 @@ struct Screens {
     Player& player = levels[0].player;
 
     Screens() {
+        // The checks below change a label's colours between two drawings: the reference drawing
+        // paints every piece each time (the screen pictures suite shows the game's is the same).
+        menu.plainPicture = true;
         controlSettings = widestKeys();
         levels[0].bestStars = 3;
         levels[1].bestStars = 0;

@@ -6,6 +6,7 @@
 #include "level/BuiltinLevels.h"
 #include "level/Level.h"
 #include "level/TileLegend.h"
+#include "level/drawing/InkBounds.h"
 #include "level/drawing/TileCoverage.h"
 #include "proving/LevelCheck.h"
 #include "proving/LevelDriver.h"
@@ -357,6 +358,36 @@ TEST(TileCoverage, ReadsSolidClearAndMixedBlocks) {
     EXPECT_FALSE(TileCoverage(small).tile(rowOf(wallRow)).splits);
     EXPECT_FALSE(coverage.tile(-1).splits);
     EXPECT_FALSE(coverage.tile(1000).splits);
+}
+
+// The part of a rectangle with ink: clear rows and columns around it are left out, a clear
+// rectangle draws nothing, a mirrored one is drawn whole.
+TEST(InkBounds, LeavesOutOnlyClearTexels) {
+    sf::Image picture;
+    picture.create(64, 32, sf::Color::Transparent);
+    picture.setPixel(5, 3, sf::Color(0, 0, 0, 1));  // faint ink still counts
+    picture.setPixel(9, 20, sf::Color::Red);
+    sf::Texture texture;
+    ASSERT_TRUE(texture.loadFromImage(picture));
+    InkBounds ink;
+    const struct {
+        sf::IntRect rect;
+        sf::IntRect part;
+    } cases[] = {
+        {{0, 0, 32, 32}, {5, 3, 5, 18}},     // both texels
+        {{8, 16, 8, 8}, {1, 4, 1, 1}},       // the red one alone
+        {{32, 0, 32, 32}, {0, 0, 0, 0}},     // nothing
+        {{60, 0, 8, 8}, {0, 0, 8, 8}},       // beyond the picture: not known
+        {{16, 0, -16, 32}, {0, 0, 16, 32}},  // mirrored
+    };
+    for (const auto& c : cases) EXPECT_EQ(ink.of(&texture, c.rect), c.part) << c.rect.left << "," << c.rect.width;
+    // The tile set's are known from its first reading, as its picture gives them: the spikes are
+    // a strip at the top of their cell.
+    const TileRect& ground = cellKind(Cell::DeadlyGround).rect;
+    const sf::IntRect groundRect(ground.left, ground.top, ground.width, ground.height);
+    const sf::IntRect spikes = ink.of(&assets.textures[Tex::TileSet], groundRect);
+    EXPECT_EQ(spikes, inkWithin(assets.textures[Tex::TileSet].copyToImage(), groundRect));
+    EXPECT_LT(spikes.width * spikes.height * 2, ground.width * ground.height);
 }
 
 // A room where every kind of cell meets walls: the door and its text, pick-ups and traps beside

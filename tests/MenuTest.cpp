@@ -498,7 +498,9 @@ TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
     EXPECT_GT(sum(pixelUnder({800, 461}, 410)), sum(image.getPixel(410, 460)) + 200) << "nor takes the focus";
 
     // Each button gets its own number, placed on the button's centre: drawing only the first
-    // buttons leaves the one number text as the last of them set it.
+    // buttons leaves the one number text as the last of them set it. Each count is drawn afresh,
+    // not copied back from a picture kept for it.
+    menu.plainPicture = true;
     for (int count = 1; count <= 3; ++count) {
         SCOPED_TRACE(count);
         menu.levelCount = count;

@@ -51,6 +51,7 @@ LevelInterface::LevelInterface()
 }
 
 void LevelInterface::layOut() {
+    ++layouts;
     setUpHudTexts();
     setUpHudSprites();
     setUpOverlaySprites();

@@ -12,6 +12,11 @@
 
 class Player;
 
+// How a frame's layers are drawn: every layer in order, blended (the reference picture the tests
+// compare with), or only what shows: a layer that a later opaque backdrop covers is kept up (its
+// counters, frames, focus and typing) but not painted, and the backdrop is drawn unblended.
+enum class Layers { AllInOrder, OnlyWhatShows };
+
 // The overlays whose buttons take the focus.
 namespace Overlay {
 enum : int { Pause = 0, Death = 1, Completion = 2 };
@@ -60,13 +65,27 @@ public:
 
     LevelInterface();
 
+    int layouts = 0;  // how many times laid out: a picture kept from an earlier layout is stale
+
     // Places and sizes everything from the window's current size; call again after it changes.
     void layOut();
 
     // HUD and story panel
     void update(float t);
-    void drawHud(const Player& player);
-    void drawStory(const Player& player);
+    // The HUD, then the pause menu while paused, then the story panel while it is up.
+    void drawHud(const Player& player, Layers layers = Layers::AllInOrder);
+    // Whether drawHud ends with a backdrop over the whole window that nothing shows through, so
+    // that what the level draws before it need not be painted.
+    bool hidesPlayfield(Layers layers) const;
+    // drawHud's layers, each kept up (counters, frames, focus, typing) and painted apart, so that
+    // a covered one is only kept up; the pause menu's and the story's paint with their backdrop.
+    void keepHud(const Player& player);
+    void paintHud(const Player& player, const sf::BlendMode& backdrop);
+    void keepPauseMenu(const Player& player);
+    void paintPauseMenu(const Player& player, const sf::BlendMode& backdrop);
+    void keepStory(const Player& player);
+    void paintStory(const Player& player, const sf::BlendMode& backdrop);
+    bool storyUp() const { return storyTime > 0; }
     // The story panel is up: typing, or its whole text lingering.
     bool storyShowing() const { return !storyDone && storyTime > 0; }
     // A player who does not wait: the first skip shows the whole story at once, the next closes it.
@@ -74,11 +93,18 @@ public:
 
     // Overlays
     bool isHovered(sf::FloatRect bounds, int x, int y) const;
+    // The pause menu alone, kept up and painted blended.
     void drawPauseMenu();
     int pauseMenuClick();
     void drawDeath(const Player& player);
+    // drawDeath's two halves: its words and focus, then its painting.
+    void keepDeath(const Player& player);
+    void paintDeath();
     bool deathMenuClick(int x, int y);
     void drawCompletion(int stars);
+    // drawCompletion's two halves: its focus, then its painting.
+    void keepCompletion();
+    void paintCompletion(int stars);
     int completionMenuClick();
     void applyVolume();
 
@@ -114,6 +140,9 @@ private:
     void followFocus(int overlay);
     int itemUnder(const std::vector<FocusItem>& items, sf::Vector2i mouse) const;
 
+    // The first of drawHud's layers this frame paints.
+    int firstPaintedLayer(Layers layers) const;
+    void paintPause(const sf::BlendMode& backdrop);
     void drawBoostRows(const Player& player);
     void typeNextCharacter(const std::string& story);
 

@@ -1,11 +1,14 @@
 #include "interface/LevelInterface.h"
 
 #include "actors/Player.h"
+#include "interface/StillPicture.h"
 #include "level/Level.h"
+#include "level/drawing/TileCoverage.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -45,7 +48,59 @@ void LevelInterface::update(float t) {
     }
 }
 
-void LevelInterface::drawHud(const Player& player) {
+namespace {
+
+// drawHud's layers, back to front: whether each shows this frame, and whether it begins with the
+// backdrop over the whole window.
+struct HudLayer {
+    bool (*shown)(const LevelInterface& ui);
+    bool overBackdrop;
+    void (*keep)(LevelInterface& ui, const Player& player);
+    void (*paint)(LevelInterface& ui, const Player& player, const sf::BlendMode& backdrop);
+};
+
+const HudLayer hudLayers[] = {
+    {[](const LevelInterface&) { return true; }, false, [](LevelInterface& ui, const Player& p) { ui.keepHud(p); },
+     [](LevelInterface& ui, const Player& p, const sf::BlendMode& b) { ui.paintHud(p, b); }},
+    {[](const LevelInterface& ui) { return ui.paused; }, true,
+     [](LevelInterface& ui, const Player& p) { ui.keepPauseMenu(p); },
+     [](LevelInterface& ui, const Player& p, const sf::BlendMode& b) { ui.paintPauseMenu(p, b); }},
+    {[](const LevelInterface& ui) { return ui.storyUp(); }, true,
+     [](LevelInterface& ui, const Player& p) { ui.keepStory(p); },
+     [](LevelInterface& ui, const Player& p, const sf::BlendMode& b) { ui.paintStory(p, b); }},
+};
+constexpr int hudLayerCount = static_cast<int>(std::size(hudLayers));
+
+}  // namespace
+
+// Whether each layer shows is settled before any is kept up: typing the story's last character
+// does not bring up a panel that was not up when the frame began.
+void LevelInterface::drawHud(const Player& player, Layers layers) {
+    bool shown[hudLayerCount];
+    for (int i = 0; i < hudLayerCount; ++i) shown[i] = hudLayers[i].shown(*this);
+    const int first = firstPaintedLayer(layers);
+    const sf::BlendMode backdrop =
+        layers == Layers::OnlyWhatShows && backdropIsOpaque() ? sf::BlendNone : sf::BlendAlpha;
+    for (int i = 0; i < hudLayerCount; ++i) {
+        if (!shown[i]) continue;
+        hudLayers[i].keep(*this, player);
+        if (i >= first) hudLayers[i].paint(*this, player, backdrop);
+    }
+    if (!shown[hudLayerCount - 1]) storyDone = true;
+}
+
+// The last layer shown that begins with the opaque backdrop; painted blended, nothing is left out.
+int LevelInterface::firstPaintedLayer(Layers layers) const {
+    if (layers == Layers::AllInOrder || !backdropIsOpaque()) return 0;
+    int first = 0;
+    for (int i = 0; i < hudLayerCount; ++i)
+        if (hudLayers[i].overBackdrop && hudLayers[i].shown(*this)) first = i;
+    return first;
+}
+
+bool LevelInterface::hidesPlayfield(Layers layers) const { return firstPaintedLayer(layers) > 0; }
+
+void LevelInterface::keepHud(const Player& player) {
     // Strings and texts are rebuilt only when a count has changed.
     if (player.diamonds != shownDiamonds) {
         shownDiamonds = player.diamonds;
@@ -57,7 +112,15 @@ void LevelInterface::drawHud(const Player& player) {
         keysString = std::to_string(player.keys) + " / " + "3" + " keys found.";
         keysText.setString(keysString);
     }
+    if (diamondFrame >= diamondCells) diamondFrame = 0;
+    diamondSprite.setTextureRect(frame(cuts::diamond, static_cast<int>(diamondFrame)));
+    diamondSprite.setPosition(rowIconX(), rowIconY(1));
+    if (keyFrame >= keyCells) keyFrame = 0;
+    keySprite.setTextureRect(frame(cuts::key, static_cast<int>(keyFrame)));
+    keySprite.setPosition(rowIconX(), rowIconY(2));
+}
 
+void LevelInterface::paintHud(const Player& player, const sf::BlendMode&) {
     for (int i = 0; i < player.lives; ++i) {
         heartSprite.setPosition(heartSlotX(i), rowIconY(0));
         window.draw(heartSprite);
@@ -67,26 +130,11 @@ void LevelInterface::drawHud(const Player& player) {
         heartFrameSprite.setPosition(heartSlotX(i), rowIconY(0));
         window.draw(heartFrameSprite);
     }
-
-    if (diamondFrame >= diamondCells) diamondFrame = 0;
-    diamondSprite.setTextureRect(frame(cuts::diamond, static_cast<int>(diamondFrame)));
-    diamondSprite.setPosition(rowIconX(), rowIconY(1));
-    if (keyFrame >= keyCells) keyFrame = 0;
-    keySprite.setTextureRect(frame(cuts::key, static_cast<int>(keyFrame)));
-    keySprite.setPosition(rowIconX(), rowIconY(2));
-
     drawBoostRows(player);
-
     window.draw(keySprite);
     window.draw(diamondCountText);
     window.draw(keysText);
     window.draw(diamondSprite);
-
-    if (paused) drawPauseMenu();
-    if (storyTime > 0)
-        drawStory(player);
-    else
-        storyDone = true;
 }
 
 void LevelInterface::drawBoostRows(const Player& player) {
@@ -104,12 +152,23 @@ void LevelInterface::drawBoostRows(const Player& player) {
     }
 }
 
-void LevelInterface::drawStory(const Player& player) {
+void LevelInterface::keepStory(const Player& player) {
     const int index = player.level->levelIndex;
-    window.draw(backdropSprite);
     typeNextCharacter(storyStrings[index]);
     storyTexts[index].setString(storyShown);
+}
+
+// The story is the last layer, and over an opaque backdrop unblended nothing under it shows: once
+// the whole text is typed the picture stays as it is while it lingers. While it is typed a new
+// character comes every few frames, and keeping each picture would cost more than it saves.
+void LevelInterface::paintStory(const Player& player, const sf::BlendMode& backdrop) {
+    const int index = player.level->levelIndex;
+    const bool still = backdrop == sf::BlendNone && storyShown.size() == storyStrings[index].size();
+    const StillPicture::Key key{3, index, static_cast<int>(storyShown.size()), layouts};
+    if (still && stillPicture().show(this, key)) return;
+    window.draw(backdropSprite, backdrop);
     window.draw(storyTexts[index]);
+    if (still) stillPicture().keep(this, key);
 }
 
 // At most one character per frame, however far the typing clock has run ahead.

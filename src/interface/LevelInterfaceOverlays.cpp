@@ -132,8 +132,16 @@ sf::Vector2f LevelInterface::completionStarPoint(int i) const {
 }
 
 void LevelInterface::drawPauseMenu() {
-    window.draw(backdropSprite);
     followFocus(Overlay::Pause);
+    paintPause(sf::BlendAlpha);
+}
+
+void LevelInterface::keepPauseMenu(const Player&) { followFocus(Overlay::Pause); }
+
+void LevelInterface::paintPauseMenu(const Player&, const sf::BlendMode& backdrop) { paintPause(backdrop); }
+
+void LevelInterface::paintPause(const sf::BlendMode& backdrop) {
+    window.draw(backdropSprite, backdrop);
     for (int i = firstPauseButton; i <= lastPauseButton; ++i) {
         drawPlate(menuButtonSprite, pauseTexts[i - 1], pauseButtonCorner(i), focus.index == i - firstPauseButton,
                   sf::Color::White);
@@ -148,12 +156,20 @@ int LevelInterface::pauseMenuClick() {
 }
 
 void LevelInterface::drawDeath(const Player& player) {
+    keepDeath(player);
+    paintDeath();
+}
+
+void LevelInterface::keepDeath(const Player& player) {
     const DeathWords& words = player.lives == 1 ? lastLifeWords : respawnWords;
     // The label's size fits both its words; only its centring follows the word.
     deathTexts[1].setString(words.button);
     textFit::centreInk(deathTexts[1]);
     buttonPlate::label(deathTexts[0], words.title);
     followFocus(Overlay::Death);
+}
+
+void LevelInterface::paintDeath() {
     window.draw(deathTintSprite);
     drawPlate(menuButtonSprite, deathTexts[1], deathButtonCorner(), true,
               sf::Color::White);  // the one button has the focus
@@ -163,6 +179,13 @@ void LevelInterface::drawDeath(const Player& player) {
 bool LevelInterface::deathMenuClick(int x, int y) { return pressPlate(menuButtonSprite, deathButtonCorner(), {x, y}); }
 
 void LevelInterface::drawCompletion(int stars) {
+    keepCompletion();
+    paintCompletion(stars);
+}
+
+void LevelInterface::keepCompletion() { followFocus(Overlay::Completion); }
+
+void LevelInterface::paintCompletion(int stars) {
     const float H = window.height;
     window.draw(completionPanelSprite);
     window.draw(completionTitle);
@@ -172,7 +195,6 @@ void LevelInterface::drawCompletion(int stars) {
         starSprite.setColor(i < stars ? sf::Color::White : dimStar);
         window.draw(starSprite);
     }
-    followFocus(Overlay::Completion);
     for (int i = 0; i < completionButtons; ++i) {
         completionButtonTexts[i].setPosition(completionButtonCentreX(i), H / 2 + H / 5);
         drawPlate(completionButtonSprite, completionButtonTexts[i], completionButtonCorner(i), focus.index == i,

@@ -36,6 +36,11 @@ WorldSteps splitFrame(float t) {
     return WorldSteps{count, bounded / static_cast<float>(count)};
 }
 
+// An opaque picture replaces what is under it: drawn unblended, it gives the same pixels for less work.
+sf::BlendMode opaqueBlend(Layers layers, bool opaque) {
+    return layers == Layers::OnlyWhatShows && opaque ? sf::BlendNone : sf::BlendAlpha;
+}
+
 }  // namespace
 
 Level::Level(TileMap levelMap, sf::Vector2f start, int index)
@@ -131,25 +136,50 @@ ScreenState Level::advance(float dt) {
 }
 
 void Level::drawScreen(ScreenState state) {
+    // The plain painter goes with the reference picture: every layer in order, blended.
+    const Layers layers = mapDrawing.painter == MapDrawing::Painter::Plain ? Layers::AllInOrder : Layers::OnlyWhatShows;
+    // The pause menu and the story panel cover the whole window with their backdrop.
+    const bool playfieldShows = !ui.hidesPlayfield(layers);
     switch (state) {
         case ScreenState::Story:
         case ScreenState::Paused:
-            window.draw(backgroundSprite);
-            ui.drawHud(player);
+            if (playfieldShows) window.draw(backgroundSprite, opaqueBlend(layers, backgroundIsOpaque()));
+            ui.drawHud(player, layers);
             break;
         case ScreenState::Running:
-            drawWorld();
-            ui.drawHud(player);
+            if (playfieldShows) drawWorld();
+            ui.drawHud(player, layers);
             break;
         case ScreenState::Dead:
-            drawMap();
-            ui.drawDeath(player);
+            ui.keepDeath(player);
+            drawStill(layers, {1, levelIndex, player.lives == 1, ui.layouts}, &Level::drawDeathScreen);
             break;
         case ScreenState::Completed:
-            drawMap();
-            ui.drawCompletion(stars);
+            ui.keepCompletion();
+            drawStill(layers, {2, levelIndex, stars, ui.focus.index, ui.layouts}, &Level::drawCompletionScreen);
             break;
     }
+    // The reference drawing keeps no picture: it leaves alone the one kept for the game's own.
+    if (layers == Layers::OnlyWhatShows) stillPicture().endFrame();
+}
+
+// The world stands on the death and completion screens: their picture changes only with what the
+// key names, and is drawn once for it.
+void Level::drawStill(Layers layers, const StillPicture::Key& key, void (Level::*paint)()) {
+    const bool still = layers == Layers::OnlyWhatShows;
+    if (still && stillPicture().show(this, key)) return;
+    (this->*paint)();
+    if (still) stillPicture().keep(this, key);
+}
+
+void Level::drawDeathScreen() {
+    drawMap();
+    ui.paintDeath();
+}
+
+void Level::drawCompletionScreen() {
+    drawMap();
+    ui.paintCompletion(stars);
 }
 
 void Level::draw() { drawScreen(screenState()); }

@@ -2,6 +2,7 @@
 #include "actors/Enemy.h"
 #include "actors/Player.h"
 #include "interface/LevelInterface.h"
+#include "interface/StillPicture.h"
 #include "level/Scene.h"
 #include "level/drawing/MapDrawing.h"
 
@@ -56,6 +57,9 @@ private:
     ScreenState advance(float dt);
     // The picture of a frame that ran in this state.
     void drawScreen(ScreenState state);
+    void drawStill(Layers layers, const StillPicture::Key& key, void (Level::*paint)());
+    void drawDeathScreen();
+    void drawCompletionScreen();
     void setUpDrawing();
     void scanMap();
     void followPlayer();

@@ -1,6 +1,8 @@
 #include "menu/Menu.h"
 
+#include "interface/StillPicture.h"
 #include "level/Level.h"
+#include "level/drawing/TileCoverage.h"
 #include "shell/ButtonPlate.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
@@ -58,6 +60,7 @@ Menu::Menu()
 }
 
 void Menu::layOut() {
+    ++layouts;
     setUpBackdrop();
     setUpButtonSprite();
     setUpScreenTexts();
@@ -230,7 +233,22 @@ void Menu::update(Level* levels) {
     showFocus();
     const sf::Vector2i mouse = input::mousePosition();
     focus.follow(mouse, itemUnder(focusItems(levels), mouse));
-    window.draw(backdropSprite);
+    // A screen stands still between a focus move, a click and a key: drawn once, then copied back.
+    if (plainPicture) {
+        drawScreen(levels);
+        return;
+    }
+    const StillPicture::Key key = pictureKey(levels);
+    if (!stillPicture().show(this, key)) {
+        drawScreen(levels);
+        stillPicture().keep(this, key);
+    }
+    stillPicture().endFrame();
+}
+
+void Menu::drawScreen(Level* levels) {
+    // Nothing is drawn under the backdrop, and an opaque one replaces the cleared window.
+    window.draw(backdropSprite, !plainPicture && backdropIsOpaque() ? sf::BlendNone : sf::BlendAlpha);
     switch (screen) {
         case MenuScreen::Main:
             drawMainScreen();
@@ -244,6 +262,15 @@ void Menu::update(Level* levels) {
         default:
             break;
     }
+}
+
+std::vector<int> Menu::pictureKey(const Level* levels) const {
+    std::vector<int> key = {screen,      focus.index,         volume,  selectedColumn,
+                            selectedRow, window.matchDisplay, layouts, levelCount};
+    for (int i = 0; i < levelCount; ++i) key.push_back(levels[i].bestStars);
+    for (const auto& keys : controlSettings.controls)
+        for (const std::int32_t code : keys) key.push_back(code);
+    return key;
 }
 
 void Menu::drawMainScreen() {

@@ -60,6 +60,10 @@ public:
     sf::Text frameRateTitleText;  // "Frame rate", over its plate
     sf::Text frameRateText;       // the plate's label: "Unlimited" or "Match display"
     Focus focus;  // the focused item of the screen shown: lit as the mouse's hover, moved by keys and pads
+    // The reference picture the tests compare with: the backdrop blended like any sprite, rather
+    // than drawn unblended when it is opaque.
+    bool plainPicture = false;
+    int layouts = 0;  // how many times laid out: a picture kept from an earlier layout is stale
 
     Menu();
 
@@ -67,6 +71,8 @@ public:
     void layOut();
 
     void update(Level* levels);
+    // The backdrop and the screen shown.
+    void drawScreen(Level* levels);
     void drawMainScreen();
     void drawOptionsScreen();
     void drawLevelsScreen(Level* levels);
@@ -120,6 +126,8 @@ private:
     static bool isUnlocked(const Level* levels, int i);
     bool focused(int item) const { return focus.index == item; }
     void showFocus();  // the focus on the start item of a screen that has just come into view
+    // Everything the screen shown depends on: the same key, the same picture.
+    std::vector<int> pictureKey(const Level* levels) const;
 
     void drawLevelButton(const Level* levels, int i);
     void drawStars(const Level& level, sf::Vector2f centre);

@@ -5,6 +5,7 @@
 // the death screens and the completion screen, each with the mouse over one of its buttons so the
 // lit look shows too. --each also writes every screen at full size into DIR, named after it;
 // --plain keeps the mouse away, so that no button is lit (for comparing two builds' pictures).
+// Each screen is shown in its second frame, as a player sees it once it stands.
 #include "level/BuiltinLevels.h"
 #include "level/Level.h"
 #include "menu/Menu.h"
@@ -179,8 +180,11 @@ int main(int argc, char** argv) {
     for (const Screen& screen : screens) {
         const sf::Vector2f at = options.plain ? sf::Vector2f(-1, -1) : screen.mouse;
         mouse.at = {static_cast<int>(at.x * window.width), static_cast<int>(at.y * window.height)};
-        window.clear();
-        screen.draw();
+        // The second frame: a screen that stands still shows the picture its first one kept.
+        for (int frame = 0; frame < 2; ++frame) {
+            window.clear();
+            screen.draw();
+        }
         shots.emplace_back(screen.name, grab());
         if (!options.eachDir.empty()) shots.back().second.saveToFile(options.eachDir + "/" + screen.name + ".png");
     }

@@ -166,9 +166,7 @@ void MapLayer::finish(sf::RenderTarget& target, SpriteBatch& batch) {
                 drawTile(item, target, batch);
                 break;
             case Kind::Sprite:
-                if (item.shown != 0)
-                    batch.addPart(item.texture, item.transform, item.rect, item.color,
-                                  sf::IntRect(0, 0, std::abs(item.rect.width), std::abs(item.rect.height)), target);
+                drawSprite(item, target, batch);
                 break;
             case Kind::Text:
                 batch.flush(target);  // the text keeps its place in the painter's order
@@ -302,6 +300,13 @@ void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch&
                           sf::BlendAlpha, blockInset);
             i = end;
         }
+}
+
+void MapLayer::drawSprite(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) {
+    if (item.shown == 0) return;
+    const sf::IntRect part = ink.of(item.texture, item.rect);
+    if (part.width > 0 && part.height > 0)
+        batch.addPart(item.texture, item.transform, item.rect, item.color, part, target);
 }
 
 void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) {

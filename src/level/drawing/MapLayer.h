@@ -5,6 +5,7 @@
 // A solid block that nothing earlier touches is drawn first, unblended, merged with its like in
 // neighbouring cells into one large quad. Every pixel gets the colour it would get if everything
 // were drawn in order. Positions are window pixels: the window keeps its default view.
+#include "level/drawing/InkBounds.h"
 #include "level/drawing/SpriteBatch.h"
 #include "level/drawing/TileCoverage.h"
 
@@ -60,8 +61,10 @@ private:
     void decideTile(Item& item);
     void decideSprite(Item& item);
     void drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const;
+    void drawSprite(const Item& item, sf::RenderTarget& target, SpriteBatch& batch);
     void drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch);
 
+    InkBounds ink;  // a sprite is drawn as the part of it that has ink
     std::vector<Item> items;
     std::vector<std::uint8_t> covered;  // window cells a solid block drawn later paints over
     std::vector<std::uint8_t> pinned;   // covered cells something earlier draws on: kept in order

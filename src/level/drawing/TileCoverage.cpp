@@ -1,7 +1,13 @@
 #include "level/drawing/TileCoverage.h"
 
 #include "level/TileLegend.h"
+#include "level/drawing/InkBounds.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
+
+#include <map>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -75,17 +81,66 @@ const TileCoverage::Tile& TileCoverage::tile(int entry) const {
     return tiles[static_cast<std::size_t>(entry)];
 }
 
-const TileCoverage& tileSetCoverage() {
-    static const TileCoverage coverage(assets.textures[Tex::TileSet].copyToImage());
-    return coverage;
+namespace {
+
+// The tile set read back once, with what else is known from that picture.
+struct TileSetReading {
+    TileCoverage coverage;
+    bool backdropOpaque;
+    std::map<std::tuple<int, int, int, int>, sf::IntRect> ink;  // by rectangle
+};
+
+std::tuple<int, int, int, int> corners(const sf::IntRect& rect) {
+    return {rect.left, rect.top, rect.width, rect.height};
+}
+
+const TileSetReading& tileSetReading() {
+    static const TileSetReading reading = [] {
+        const sf::Image tileSet = assets.textures[Tex::TileSet].copyToImage();
+        // The backdrop is cut from the same file as the tile set (10 ms to read back at 2656x752):
+        // it is read from the same copy.
+        const bool sameFile =
+            std::string(catalogue::textureFiles[cuts::backdrop.texture]) == catalogue::textureFiles[Tex::TileSet];
+        const sf::Image other = sameFile ? sf::Image() : assets.textures[cuts::backdrop.texture].copyToImage();
+        TileSetReading read{TileCoverage(tileSet), isOpaque(sameFile ? tileSet : other, rectOf(cuts::backdrop)), {}};
+        // what the map may draw from the tile set as whole sprites: the tiles, and the pictures of
+        // their own
+        for (const CellKind& kind : cellKinds) {
+            if (kind.painted != Painted::Tile && kind.painted != Painted::FromTileSet) continue;
+            const sf::IntRect rect(kind.rect.left, kind.rect.top, kind.rect.width, kind.rect.height);
+            read.ink[corners(rect)] = inkWithin(tileSet, rect);
+        }
+        return read;
+    }();
+    return reading;
+}
+
+}  // namespace
+
+const TileCoverage& tileSetCoverage() { return tileSetReading().coverage; }
+
+const sf::IntRect* tileSetInk(const sf::IntRect& rect) {
+    const auto& ink = tileSetReading().ink;
+    const auto found = ink.find(corners(rect));
+    return found == ink.end() ? nullptr : &found->second;
 }
 
 bool isOpaque(const sf::Image& picture) {
     const sf::Vector2u size = picture.getSize();
-    if (size.x == 0 || size.y == 0) return false;
+    return isOpaque(picture, sf::IntRect(0, 0, static_cast<int>(size.x), static_cast<int>(size.y)));
+}
+
+bool isOpaque(const sf::Image& picture, const sf::IntRect& area) {
+    const sf::Vector2u size = picture.getSize();
+    const bool inside = area.left >= 0 && area.top >= 0 && area.width > 0 && area.height > 0 &&
+                        area.left + area.width <= static_cast<int>(size.x) &&
+                        area.top + area.height <= static_cast<int>(size.y);
+    if (!inside) return false;  // texels the picture does not hold are not known to be opaque
     const sf::Uint8* pixels = picture.getPixelsPtr();
-    for (std::size_t i = 3; i < std::size_t(size.x) * size.y * 4; i += 4)
-        if (pixels[i] != 255) return false;
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x)
+            if (pixels[(static_cast<std::size_t>(y) * size.x + static_cast<std::size_t>(x)) * 4 + 3] != 255)
+                return false;
     return true;
 }
 
@@ -93,3 +148,5 @@ bool backgroundIsOpaque() {
     static const bool opaque = isOpaque(assets.textures[Tex::Background].copyToImage());
     return opaque;
 }
+
+bool backdropIsOpaque() { return tileSetReading().backdropOpaque; }

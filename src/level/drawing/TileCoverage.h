@@ -55,9 +55,17 @@ private:
 // before any level is built and never changes.
 const TileCoverage& tileSetCoverage();
 
-// True when every pixel of the picture is fully opaque: drawn over anything, it replaces it, so it
-// may be drawn without blending.
+// True when every pixel of the picture (or of the area given) is fully opaque: drawn over
+// anything, it replaces it, so it may be drawn without blending.
 bool isOpaque(const sf::Image& picture);
+bool isOpaque(const sf::Image& picture, const sf::IntRect& area);
+
+// The ink bounds (see InkBounds) of a tile's rectangle or the deadly ground's in the tile set,
+// read with the coverage; null for another rectangle.
+const sf::IntRect* tileSetInk(const sf::IntRect& rect);
 
 // Whether the level background is opaque, read once like the tile set.
 bool backgroundIsOpaque();
+// Whether the backdrop of the menu and of the pause and story panels is opaque, read with the tile
+// set's coverage.
+bool backdropIsOpaque();

@@ -1,0 +1,35 @@
+#include "level/drawing/InkBounds.h"
+
+#include "level/drawing/TileCoverage.h"
+#include "shell/Globals.h"
+
+#include <algorithm>
+
+sf::IntRect inkWithin(const sf::Image& image, const sf::IntRect& rect) {
+    const sf::IntRect whole(0, 0, rect.width, rect.height);
+    const sf::Vector2u size = image.getSize();
+    if (rect.left < 0 || rect.top < 0 || rect.left + rect.width > static_cast<int>(size.x) ||
+        rect.top + rect.height > static_cast<int>(size.y))
+        return whole;  // texels the picture does not hold are not known to be clear
+    int left = rect.width, top = rect.height, right = 0, bottom = 0;
+    for (int y = 0; y < rect.height; ++y)
+        for (int x = 0; x < rect.width; ++x)
+            if (image.getPixel(static_cast<unsigned>(rect.left + x), static_cast<unsigned>(rect.top + y)).a != 0) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    return right > left ? sf::IntRect(left, top, right - left, bottom - top) : sf::IntRect();
+}
+
+sf::IntRect InkBounds::of(const sf::Texture* texture, const sf::IntRect& rect) {
+    if (!texture || rect.width <= 0 || rect.height <= 0)
+        return sf::IntRect(0, 0, std::abs(rect.width), std::abs(rect.height));
+    const Key key{texture, rect.left, rect.top, rect.width, rect.height};
+    const auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    if (texture == &assets.textures[Tex::TileSet])
+        if (const sf::IntRect* part = tileSetInk(rect)) return known[key] = *part;
+    return known[key] = inkWithin(texture->copyToImage(), rect);
+}
