@@ -43,6 +43,16 @@ Format readFormat(const std::string& b, std::size_t at, std::uint32_t length) {
     return f;
 }
 
+// The file's samples are little-endian: on a little-endian machine they are the samples already.
+void copySamples(const char* from, std::vector<sf::Int16>& to) {
+    if constexpr (__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__) {
+        std::memcpy(to.data(), from, to.size() * sizeof(sf::Int16));
+    } else {
+        for (std::size_t i = 0; i < to.size(); ++i)
+            to[i] = static_cast<sf::Int16>(std::uint8_t(from[2 * i]) | std::uint8_t(from[2 * i + 1]) << 8);
+    }
+}
+
 bool playable(const Format& f) {
     return f.encoding == pcm && f.bits == 16 && f.channels >= 1 && f.channels <= 8 && f.rate >= 1 && f.rate <= 384000;
 }
@@ -99,8 +109,7 @@ bool WavFile::parse(const std::string& b, std::string& problem) {
     const std::size_t frames = dataLength / (2 * format.channels);
     if (frames == 0) return failWith(problem, "no sound data in it");
     samples.resize(frames * format.channels);
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = static_cast<sf::Int16>(static_cast<std::uint16_t>(le16(b, dataAt + 2 * i)));
+    copySamples(b.data() + dataAt, samples);
     channelCount = format.channels;
     sampleRate = format.rate;
     return true;
