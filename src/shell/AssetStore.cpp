@@ -67,12 +67,12 @@ std::string imageFileProblem(const std::string& path) {
 namespace {
 
 // FreeType opens a font cut short without a complaint and then draws nothing: every table the
-// font's directory lists must lie inside the file.
-std::string fontFileProblem(const std::string& path) {
+// font's directory lists must lie inside the file. The bytes read for the check are the ones the
+// font is made from, so the file is read once.
+std::string readFont(const std::string& path, std::string& b) {
     std::string problem;
     const int fd = openRegularFile(path, problem);
     if (fd < 0) return problem;
-    std::string b;
     const bool read = readWholeFile(fd, b);
     ::close(fd);
     if (!read) return "unreadable";
@@ -98,11 +98,17 @@ void repeatPrevious(std::vector<Asset>& list) {
     if (list.size() > 1) list.back() = list[list.size() - 2];
 }
 
+// SFML's own message for a font it cannot read from memory does not name the file.
+bool loadFont(const std::string& path, sf::Font& font, const std::string& bytes) {
+    return font.loadFromMemory(bytes.data(), bytes.size()) || usable(path, "not a font FreeType can read");
+}
+
 }  // namespace
 
 AssetStore::AssetStore() {
     textures.reserve(Tex::Count);
     fonts.reserve(Fnt::Count);
+    fontFiles.reserve(Fnt::Count);
     soundBuffers.reserve(Snd::Count);
     reportMissingFolders();
     // Each file is checked first, so nothing in a file's place can make a loader wait or allocate
@@ -111,7 +117,9 @@ AssetStore::AssetStore() {
     for (const char* file : catalogue::fontFiles) {
         const std::string path = std::string(catalogue::fontFolder) + file;
         fonts.emplace_back();
-        if (!usable(path, fontFileProblem(path)) || !fonts.back().loadFromFile(path)) repeatPrevious(fonts);
+        fontFiles.emplace_back();
+        if (!usable(path, readFont(path, fontFiles.back())) || !loadFont(path, fonts.back(), fontFiles.back()))
+            repeatPrevious(fonts);
     }
     for (const char* file : catalogue::soundFiles) {
         const std::string path = std::string(catalogue::soundFolder) + file;

@@ -18,6 +18,7 @@ public:
     std::vector<sf::Texture> textures;
     std::vector<sf::Font> fonts;
     std::vector<sf::SoundBuffer> soundBuffers;
+    std::vector<std::string> fontFiles;  // each font's bytes, which FreeType reads for as long as the font lives
 
     AssetStore();
 
