@@ -1,5 +1,7 @@
 #include "shell/AssetStore.h"
 
+#include "shell/ImageDecoding.h"
+#include "shell/PngFile.h"
 #include "shell/RegularFile.h"
 #include "shell/WavFile.h"
 
@@ -105,7 +107,7 @@ bool loadFont(const std::string& path, sf::Font& font, const std::string& bytes)
 
 }  // namespace
 
-AssetStore::AssetStore() {
+AssetStore::AssetStore(ImageDecoding* early) {
     textures.reserve(Tex::Count);
     fonts.reserve(Fnt::Count);
     fontFiles.reserve(Fnt::Count);
@@ -113,7 +115,7 @@ AssetStore::AssetStore() {
     reportMissingFolders();
     // Each file is checked first, so nothing in a file's place can make a loader wait or allocate
     // without bound; SFML names the files it fails to decode itself.
-    loadTextures();
+    loadTextures(early);
     for (const char* file : catalogue::fontFiles) {
         const std::string path = std::string(catalogue::fontFolder) + file;
         fonts.emplace_back();
@@ -132,16 +134,32 @@ AssetStore::AssetStore() {
 }
 
 // The menu art and the tile set are one file, decoded once and uploaded into both entries.
-void AssetStore::loadTextures() {
-    sf::Image image;
+void AssetStore::loadTextures(ImageDecoding* early) {
+    PngFile image;
     std::string decoded;  // the file image holds
     for (const char* file : catalogue::textureFiles) {
         const std::string path = std::string(catalogue::artFolder) + file;
-        if (path != decoded) {
-            const bool read = usable(path, imageFileProblem(path)) && image.loadFromFile(path);
-            decoded = read ? path : "";
-        }
+        if (path != decoded) decoded = decodeImage(path, early, image) ? path : "";
         textures.emplace_back();
-        if (decoded.empty() || !textures.back().loadFromImage(image)) repeatPrevious(textures);
+        sf::Texture& texture = textures.back();
+        if (decoded.empty() || !texture.create(image.width, image.height)) {
+            repeatPrevious(textures);
+            continue;
+        }
+        texture.update(image.pixels.data());
     }
+}
+
+// Decoded early when it was, here otherwise. The early decoding allows every card's largest side;
+// this card's own limit decides, and a file too large for either is refused on its header alone.
+bool AssetStore::decodeImage(const std::string& path, ImageDecoding* early, PngFile& image) {
+    const unsigned largest = sf::Texture::getMaximumSize();
+    std::string problem;
+    image = PngFile();
+    bool read = early ? early->take(path, image, problem) : image.read(path, largest, problem);
+    if (image.tooLarge || (read && (image.width > largest || image.height > largest))) {
+        image = PngFile();
+        read = image.read(path, largest, problem);
+    }
+    return usable(path, read ? "" : problem);
 }

@@ -1,5 +1,7 @@
 #pragma once
 #include "shell/AssetCatalogue.h"
+#include "shell/ImageDecoding.h"
+#include "shell/PngFile.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -20,12 +22,14 @@ public:
     std::vector<sf::SoundBuffer> soundBuffers;
     std::vector<std::string> fontFiles;  // each font's bytes, which FreeType reads for as long as the font lives
 
-    AssetStore();
+    // Takes the images decoded early when given them, and decodes each file itself otherwise.
+    explicit AssetStore(ImageDecoding* early = nullptr);
 
     const sf::Texture& texture(int index) const { return textures.at(static_cast<std::size_t>(index)); }
     const sf::Font& font(int index) const { return fonts.at(static_cast<std::size_t>(index)); }
     const sf::SoundBuffer& sound(int index) const { return soundBuffers.at(static_cast<std::size_t>(index)); }
 
 private:
-    void loadTextures();
+    void loadTextures(ImageDecoding* early);
+    static bool decodeImage(const std::string& path, ImageDecoding* early, PngFile& image);
 };

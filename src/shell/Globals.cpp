@@ -4,6 +4,7 @@
 
 #include "menu/SettingsFiles.h"
 #include "shell/DisplayCheck.h"
+#include "shell/ImageDecoding.h"
 
 #include "BuiltinMapRows.inc"
 
@@ -19,11 +20,13 @@ bool inLevel = false;
 
 // Tried just before the window opens: SFML aborts the process when there is no display.
 const bool displayReached = requireDisplay();
+// Decodes the art on a thread of its own while the window opens; the asset store takes it over.
+ImageDecoding artDecoding;
 // Read before the window opens, so a game remembered in a window never flashes full screen.
 DisplaySettings displaySettings = loadDisplay();
 GameWindow window;
 std::vector<std::string> keyNames = makeKeyNames();
-AssetStore assets;
+AssetStore assets(&artDecoding);
 Gamepads gamepads;
 TileMap level1Map = mapFromRows(level1Rows, level1RowCount);
 TileMap level3Map = mapFromRows(level3Rows, level3RowCount);
