@@ -96,8 +96,33 @@ std::string readFont(const std::string& path, std::string& b) {
 // uploads it again. A failed load repeats the entry before it, which holds what the last good
 // load of its kind left, or nothing when none came before.
 template <typename Asset>
+void repeatPrevious(std::vector<Asset>& list, std::size_t entry) {
+    if (entry > 0) list[entry] = list[entry - 1];
+}
+
+// A sound buffer is filled rather than replaced: sounds may already be set to play it (a music
+// track loads after the screens are built), and a replaced buffer would leave them without one.
+void repeatPrevious(std::vector<sf::SoundBuffer>& list, std::size_t entry) {
+    if (entry == 0 || list[entry - 1].getSampleCount() == 0) return;
+    const sf::SoundBuffer& before = list[entry - 1];
+    list[entry].loadFromSamples(before.getSamples(), before.getSampleCount(), before.getChannelCount(),
+                                before.getSampleRate());
+}
+
+template <typename Asset>
 void repeatPrevious(std::vector<Asset>& list) {
-    if (list.size() > 1) list.back() = list[list.size() - 2];
+    repeatPrevious(list, list.size() - 1);
+}
+
+// The two tracks are most of the sound's bytes (26 ms and 26 MB of start-up) and neither is
+// heard before the title is up: they load once the first frame is shown, and the menu's music,
+// which the title starts whenever it finds it stopped, begins a frame later.
+constexpr int afterFirstFrame[] = {Snd::MenuMusic, Snd::Theme};
+
+bool waitsForFirstFrame(int sound) {
+    for (const int waiting : afterFirstFrame)
+        if (waiting == sound) return true;
+    return false;
 }
 
 // SFML's own message for a font it cannot read from memory does not name the file.
@@ -111,7 +136,6 @@ AssetStore::AssetStore(ImageDecoding* early) {
     textures.reserve(Tex::Count);
     fonts.reserve(Fnt::Count);
     fontFiles.reserve(Fnt::Count);
-    soundBuffers.reserve(Snd::Count);
     reportMissingFolders();
     // Each file is checked first, so nothing in a file's place can make a loader wait or allocate
     // without bound; SFML names the files it fails to decode itself.
@@ -123,14 +147,24 @@ AssetStore::AssetStore(ImageDecoding* early) {
         if (!usable(path, readFont(path, fontFiles.back())) || !loadFont(path, fonts.back(), fontFiles.back()))
             repeatPrevious(fonts);
     }
-    for (const char* file : catalogue::soundFiles) {
-        const std::string path = std::string(catalogue::soundFolder) + file;
-        soundBuffers.emplace_back();
-        WavFile wav;
-        std::string problem;
-        if (!usable(path, wav.read(path, problem) ? "" : problem) || !wav.loadInto(soundBuffers.back()))
-            repeatPrevious(soundBuffers);
-    }
+    soundBuffers.resize(Snd::Count);
+    for (int sound = 0; sound < Snd::Count; ++sound)
+        if (!waitsForFirstFrame(sound)) loadSound(sound);
+}
+
+void AssetStore::loadMusic() {
+    if (musicLoaded) return;
+    musicLoaded = true;
+    for (const int sound : afterFirstFrame) loadSound(sound);
+}
+
+void AssetStore::loadSound(int sound) {
+    const std::string path = std::string(catalogue::soundFolder) + catalogue::soundFiles[sound];
+    WavFile wav;
+    std::string problem;
+    const std::size_t entry = static_cast<std::size_t>(sound);
+    if (!usable(path, wav.read(path, problem) ? "" : problem) || !wav.loadInto(soundBuffers[entry]))
+        repeatPrevious(soundBuffers, entry);
 }
 
 // The menu art and the tile set are one file, decoded once and uploaded into both entries.

@@ -37,6 +37,7 @@ void Game::pass(std::optional<float> frameTime) {
     keepSettingsOnLeavingOptions();
     if (endingRequested()) window.close();  // a signal ends the game as a close request does
     if (window.isOpen()) window.display();
+    assets.loadMusic();  // after the first frame is shown; nothing once loaded
 }
 
 void Game::switchWindowed() {
