@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -156,6 +157,7 @@ void AssetStore::loadMusic() {
     if (musicLoaded) return;
     musicLoaded = true;
     for (const int sound : afterFirstFrame) loadSound(sound);
+    malloc_trim(0);  // the tracks' file bytes and our copy of their samples, freed inside the heap
 }
 
 void AssetStore::loadSound(int sound) {
