@@ -31,6 +31,7 @@ enum { llvm, driver, files, anonymous, kinds };
 static int kindOf(const char* name) {
     if (strstr(name, "libLLVM")) return llvm;
     if (strstr(name, "_dri.so") || strstr(name, "libGL") || strstr(name, "libglapi")) return driver;
+    if (strncmp(name, "/SYSV", 5) == 0) return driver;  // the window's picture, shared with the X server
     if (name[0] == '/') return files;
     return anonymous;
 }

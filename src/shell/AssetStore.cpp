@@ -145,12 +145,21 @@ AssetStore::AssetStore(ImageDecoding* early) {
         const std::string path = std::string(catalogue::fontFolder) + file;
         fonts.emplace_back();
         fontFiles.emplace_back();
-        if (!usable(path, readFont(path, fontFiles.back())) || !loadFont(path, fonts.back(), fontFiles.back()))
+        if (!usable(path, readFont(path, fontFiles.back())) || !loadFont(path, fonts.back(), fontFiles.back())) {
+            fontFiles.back().clear();  // not this font's bytes: a repeated font keeps its glyphs
             repeatPrevious(fonts);
+        }
     }
     soundBuffers.resize(Snd::Count);
     for (int sound = 0; sound < Snd::Count; ++sound)
         if (!waitsForFirstFrame(sound)) loadSound(sound);
+}
+
+// A font made again from its bytes has no glyphs yet: the texts pointing at it draw as before,
+// making the glyphs of their own sizes on their next draw (SFML sees the new glyph pages).
+void AssetStore::forgetGlyphs() {
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        if (!fontFiles[i].empty()) fonts[i].loadFromMemory(fontFiles[i].data(), fontFiles[i].size());
 }
 
 void AssetStore::loadMusic() {

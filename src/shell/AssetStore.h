@@ -21,10 +21,14 @@ public:
     std::vector<sf::Texture> textures;
     std::vector<sf::Font> fonts;
     std::vector<sf::SoundBuffer> soundBuffers;
-    std::vector<std::string> fontFiles;  // each font's bytes, which FreeType reads for as long as the font lives
+    std::vector<std::string> fontFiles;  // each font's bytes, read by FreeType while it lives; empty if not loaded
 
     // Takes the images decoded early when given them, and decodes each file itself otherwise.
     explicit AssetStore(ImageDecoding* early = nullptr);
+
+    // Drops the glyphs every size of text has made so far: fitting a text to its room tries
+    // sizes that are never drawn, each a glyph page of its own (17.8 MB in all).
+    void forgetGlyphs();
 
     // The music tracks, which the game loads once its first frame is shown; once only.
     void loadMusic();

@@ -9,7 +9,9 @@
 Game::Game()
     : levels(new Level[3]{Level(builtinLevel(0).map, builtinLevel(0).start, 0),
                           Level(builtinLevel(1).map, builtinLevel(1).start, 1),
-                          Level(builtinLevel(2).map, builtinLevel(2).start, 2)}) {}
+                          Level(builtinLevel(2).map, builtinLevel(2).start, 2)}) {
+    assets.forgetGlyphs();  // the sizes tried while the screens fitted their texts
+}
 
 void Game::run() {
     while (window.isOpen()) pass();
@@ -54,6 +56,7 @@ void Game::layOut() {
         level.fitBackground();
         level.ui.layOut();
     }
+    assets.forgetGlyphs();
 }
 
 // A rating is written the moment it is won, not when the completion screen is left: a player may

@@ -8,12 +8,19 @@
 
 #include "BuiltinMapRows.inc"
 
+#include <malloc.h>
+
 namespace {
 
 TileMap mapFromRows(const char* const* rows, int count) { return TileMap(rows, rows + count); }
 
 }  // namespace
 
+// Blocks of a megabyte or more (file bytes, decoded images, samples, the driver's textures) get
+// mappings of their own, handed back whole when freed: glibc otherwise raises that limit with each
+// such block freed, and later ones stay resident in a heap (a thread's own heap included) after
+// they are freed.
+const int largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20);
 ControlSettings controlSettings;  // constant-initialised: ready before any constructor runs
 std::int32_t volume = 10;
 bool inLevel = false;
