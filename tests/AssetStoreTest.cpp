@@ -1,4 +1,5 @@
 #include "shell/AssetStore.h"
+#include "shell/Game.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
@@ -54,6 +55,33 @@ TEST(AssetStore, TheMusicLoadsLaterIntoTheSoundsAlreadySetToIt) {
     tune.play();
     EXPECT_EQ(tune.getStatus(), sf::SoundSource::Playing);
     tune.stop();
+}
+
+// The screens' texts, drawn after their font has dropped its glyphs, make them again in new pages
+// and look exactly as before: the title and the options screen, a level with its story panel.
+TEST(AssetStore, TextsDrawTheSameAfterTheFontDropsItsGlyphs) {
+    test::GlobalsRestorer guard;
+    test::TempDir dir;
+    Game game;
+    const auto draw = [&](int screen, bool level) {
+        window.clear(sf::Color::Black);
+        game.menu.screen = screen;
+        if (level)
+            game.levels[0].update(1e6f / 60);
+        else
+            game.menu.update(game.levels.get());
+        return test::grabWindow();
+    };
+    const struct {
+        const char* name;
+        int screen;
+        bool level;
+    } views[] = {{"title", MenuScreen::Main, false}, {"options", MenuScreen::Options, false}, {"level", 0, true}};
+    for (const auto& view : views) {
+        const sf::Image before = draw(view.screen, view.level);
+        assets.forgetGlyphs();
+        EXPECT_TRUE(test::samePixels(before, draw(view.screen, view.level))) << view.name;
+    }
 }
 
 TEST(AssetStore, AFailedLoadRepeatsThePreviousImage) {
