@@ -65,14 +65,12 @@ bool samePixels(const sf::Image& image, sf::IntRect a, sf::IntRect b) {
 
 TEST(AssetContract, EveryRectangleTheGameCutsLiesInsideItsImageAndShowsSomething) {
     const sf::Image tileSet = loadArt(Tex::TileSet);
-    for (const TileRect& tile : tileRects) {
-        const sf::IntRect rect(tile.left, tile.top, tile.width, tile.height);
-        EXPECT_TRUE(inside(tileSet, rect)) << tile.cell;
-        EXPECT_TRUE(anyOpaque(tileSet, rect)) << tile.cell;
+    for (const CellKind& kind : cellKinds) {
+        if (kind.painted != Painted::Tile && kind.painted != Painted::FromTileSet) continue;
+        const sf::IntRect rect(kind.rect.left, kind.rect.top, kind.rect.width, kind.rect.height);
+        EXPECT_TRUE(inside(tileSet, rect)) << kind.cell;
+        EXPECT_TRUE(anyOpaque(tileSet, rect)) << kind.cell;
     }
-    const sf::IntRect deadly(deadlyGroundRect.left, deadlyGroundRect.top, deadlyGroundRect.width,
-                             deadlyGroundRect.height);
-    EXPECT_TRUE(inside(tileSet, deadly));
     auto expectCutsShow = [](const auto& table) {
         for (const FrameCut* cut : table) {
             const sf::Image image = loadArt(cut->texture);
@@ -88,11 +86,12 @@ TEST(AssetContract, EveryRectangleTheGameCutsLiesInsideItsImageAndShowsSomething
 
 TEST(AssetContract, SolidTilesFillTheirWholeCell) {
     const sf::Image tileSet = loadArt(Tex::TileSet);
-    for (const TileRect& tile : tileRects) {
-        if (tile.cell < 'a' || tile.cell > 'm') continue;
+    for (const CellKind& tile : cellKinds) {
+        if (!tile.solid()) continue;
         for (int y = 0; y < 16; ++y)
             for (int x = 0; x < 16; ++x)
-                ASSERT_EQ(tileSet.getPixel(tile.left + x, tile.top + y).a, 255) << tile.cell << " at " << x << "," << y;
+                ASSERT_EQ(tileSet.getPixel(tile.rect.left + x, tile.rect.top + y).a, 255)
+                    << tile.cell << " at " << x << "," << y;
     }
     const CutRect& backdrop = cuts::backdrop.first;
     for (int y = 0; y < backdrop.height; y += 3)

@@ -217,10 +217,10 @@ TEST(MapGeneratorFacts, LegendIsTheGames) {
 
     // A decoration's picture covers the cells its rectangle reaches at the game's scale.
     std::map<char, std::vector<std::string>> fromGame, fromGenerator;
-    for (const TileRect& tile : tileRects)
-        if (!isSolid(tile.cell))
-            fromGame[tile.cell] = {std::to_string((tile.width * pixelScale + tileSize - 1) / tileSize),
-                                   std::to_string((tile.height * pixelScale + tileSize - 1) / tileSize)};
+    for (const CellKind& tile : cellKinds)
+        if (tile.painted == Painted::Tile && !tile.solid())
+            fromGame[tile.cell] = {std::to_string((tile.rect.width * pixelScale + tileSize - 1) / tileSize),
+                                   std::to_string((tile.rect.height * pixelScale + tileSize - 1) / tileSize)};
     for (const std::vector<std::string>& words : facts.all("decoration")) {
         ASSERT_EQ(words.size(), 3u);
         ASSERT_EQ(words[0].size(), 1u);

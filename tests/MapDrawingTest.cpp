@@ -334,13 +334,14 @@ TEST(MapDrawing, HalfPixelCamerasShowNoSeams) {
 TEST(TileCoverage, ReadsSolidClearAndMixedBlocks) {
     sf::Image picture;
     picture.create(2656, 752, sf::Color::Transparent);
-    const TileRect& wall = *findTileRect('c');  // 32 x 32: four blocks
+    const CellKind& wallRow = *findTile('c');
+    const TileRect& wall = wallRow.rect;  // 32 x 32: four blocks
     for (unsigned y = 0; y < 16; ++y)
         for (unsigned x = 0; x < 16; ++x) picture.setPixel(wall.left + x, wall.top + y, sf::Color::Red);
     picture.setPixel(wall.left + 20, wall.top + 20, sf::Color(0, 0, 0, 90));  // a shadow texel
     picture.setPixel(wall.left + 3, wall.top + 30, sf::Color::Blue);          // one solid texel
     const TileCoverage coverage(picture);
-    const TileCoverage::Tile& tile = coverage.tile(static_cast<int>(&wall - tileRects));
+    const TileCoverage::Tile& tile = coverage.tile(rowOf(wallRow));
     ASSERT_TRUE(tile.splits);
     EXPECT_EQ(tile.blocksWide, 2);
     EXPECT_EQ(tile.blocksHigh, 2);
@@ -349,11 +350,11 @@ TEST(TileCoverage, ReadsSolidClearAndMixedBlocks) {
     EXPECT_EQ(tile.at(1, 1), TileCoverage::Block::Mixed);
     EXPECT_EQ(tile.at(0, 1), TileCoverage::Block::Mixed);
     // 49 x 64 does not line up with the cells: drawn whole
-    EXPECT_FALSE(coverage.tile(static_cast<int>(findTileRect('B') - tileRects)).splits);
+    EXPECT_FALSE(coverage.tile(rowOf(*findTile('B'))).splits);
     // a picture too small to hold the tile, or a wrong entry, splits nothing
     sf::Image small;
     small.create(100, 100, sf::Color::Red);
-    EXPECT_FALSE(TileCoverage(small).tile(static_cast<int>(&wall - tileRects)).splits);
+    EXPECT_FALSE(TileCoverage(small).tile(rowOf(wallRow)).splits);
     EXPECT_FALSE(coverage.tile(-1).splits);
     EXPECT_FALSE(coverage.tile(1000).splits);
 }

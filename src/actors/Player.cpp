@@ -47,59 +47,56 @@ void Player::collide(int axis) {
         for (int c = columns.first; static_cast<float>(c) < columns.end; ++c) touchCell(axis, r, c);
 }
 
+// The cell's row says what touching it does; a solid cell without an effect blocks the body.
 void Player::touchCell(int axis, int r, int c) {
     Level& lv = *level;
-    const char cell = cellAt(lv.map, lv.mapWidth, r, c);
-    switch (cell) {
-        case Cell::Key:
+    const CellKind& kind = cellKind(cellAt(lv.map, lv.mapWidth, r, c));
+    switch (kind.effect) {
+        case Effect::Key:
             take(r, c, keySound);
             keys += 1;
             break;
-        case Cell::Door:
+        case Effect::Door:
             if (keys == lv.requiredKeys) openDoor();
             break;
-        case Cell::Obelisk:
+        case Effect::Checkpoint:
             respawnRect.left = static_cast<float>(c * tileSize);
             respawnRect.top = static_cast<float>(r * tileSize - 30);
             break;
-        case Cell::Diamond:
+        case Effect::Diamond:
             take(r, c, diamondSound);
             diamonds += 1;
             break;
-        case Cell::ExtraLife:
+        case Effect::ExtraLife:
             if (lives < 5) {
                 take(r, c, lifeSound);
                 lives += 1;
             }
             break;
-        case Cell::FireTrap: {
-            const CellAnimation& fire = *findAnimation(Cell::FireTrap);
-            const int flame = static_cast<int>(lv.fireClock);
-            if (flame >= fire.deadlyFrom && flame < fire.deadlyUntil) hurt();
+        case Effect::DeadlyInItsFrames: {
+            const int shown = static_cast<int>(lv.clockOf(kind.cell));
+            if (shown >= kind.deadlyFrom && shown < kind.deadlyUntil) hurt();
             break;
         }
-        case Cell::DeadlyGround:
-        case Cell::Saw:
-        case Cell::Hazard:
-        case Cell::CeilingTrap:
+        case Effect::Deadly:
             hurt();
             break;
-        case Cell::Shield:
+        case Effect::Shield:
             boostSound.play();
             shieldSound.play();
             shieldTime = 3;
             setCell(lv.map, lv.mapWidth, r, c, Cell::Empty);
             break;
-        case Cell::SpeedBoost:
+        case Effect::SpeedBoost:
             take(r, c, boostSound);
             speedBoostTime = 10;
             break;
-        case Cell::JumpBoost:
+        case Effect::JumpBoost:
             take(r, c, boostSound);
             jumpBoostTime = 10;
             break;
-        default:
-            if (isSolid(cell)) blockAt(axis, r, c);
+        case Effect::None:
+            if (kind.solid()) blockAt(axis, r, c);
             break;
     }
 }

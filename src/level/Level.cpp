@@ -21,6 +21,9 @@ constexpr float maxStepTicks = 50.0f;
 // Catch-up is bounded: a stall longer than half a second slows the game rather than jumping it.
 constexpr int maxSteps = 25;
 
+// The kinds with a clock of their own, in the table's order.
+constexpr RowList animatedKinds = rowsWhere([](const CellKind& kind) { return kind.animated(); });
+
 struct WorldSteps {
     int count;
     float size;
@@ -190,9 +193,9 @@ void Level::touchEnemy(const Enemy& enemy) {
 
 void Level::advanceClocks(float t) {
     const double ticks = t;
-    for (const CellAnimation& animation : cellAnimations) {
-        float& clock = clockOf(animation.cell);
-        clock = static_cast<float>(clock + ticks * animation.framesPerTick);
+    for (const CellKind* kind : animatedKinds) {
+        float& clock = clockOf(kind->cell);
+        clock = static_cast<float>(clock + ticks * kind->framesPerTick);
     }
 }
 

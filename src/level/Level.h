@@ -7,8 +7,7 @@
 
 #include <vector>
 
-struct CellAnimation;
-struct TileRect;
+struct CellKind;
 
 // What a level's screen is showing, and so where a click on it goes. The first that applies, in
 // this order: Dead, Completed, Paused, Story, Running.
@@ -63,12 +62,12 @@ private:
     void worldStep(float t);
     void touchEnemy(const Enemy& enemy);
     void advanceClocks(float t);
-    void runCell(const CellAnimation& animation, int r, int c);
-    void runLightning(const CellAnimation& lightning, int r, int c, int f);
-    void runCeilingTrap(const CellAnimation& crusher, int r, int c, int f);
+    void runCell(const CellKind& kind, int r, int c);
+    void strike(const CellKind& trap, int r, int c, int f);
     void paintMap(const sf::Sprite* background);
-    void paintFirstPass(MapPainter& painter, int r, int c, sf::Vector2f at);
-    void paintSecondPass(MapPainter& painter, int r, int c, sf::Vector2f at);
+    void paintCell(MapPainter& painter, int pass, int r, int c, sf::Vector2f at);
     void paintSprite(MapPainter& painter, sf::Sprite& sprite, sf::Vector2f at);
-    void paintTile(MapPainter& painter, const TileRect& tile, sf::Vector2f at, int r, int c);
+    void paintTile(MapPainter& painter, const CellKind& tile, sf::Vector2f at, int r, int c);
+    void paintOwnSprite(MapPainter& painter, const CellKind& kind, sf::Vector2f at);
+    void paintDoorText(MapPainter& painter, sf::Vector2f at);
 };

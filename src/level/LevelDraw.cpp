@@ -18,13 +18,6 @@ int wrapClock(float& clock, float cycle) {
     return static_cast<int>(clock);
 }
 
-constexpr const TrapFootprint& lightningFootprint = *findFootprint(Cell::LightningTrap);
-constexpr const TrapFootprint& ceilingFootprint = *findFootprint(Cell::CeilingTrap);
-constexpr const TrapFootprint& sawFootprint = *findFootprint(Cell::Saw);
-// The frame in which each row of the crusher's block clears, its top row first.
-constexpr int crusherRowClears[] = {9, 7, 5};
-static_assert(std::size(crusherRowClears) == ceilingFootprint.depth);
-
 // Writes the cell over the footprint of the trap at (r, c); writes outside the map are skipped.
 void fillFootprint(TileMap& map, int mapWidth, const TrapFootprint& footprint, int r, int c, char cell) {
     forEachFootprintCell(footprint, r, c, [&](int row, int column) { setCell(map, mapWidth, row, column, cell); });
@@ -40,7 +33,7 @@ void fillFootprintRow(TileMap& map, int mapWidth, const TrapFootprint& footprint
 // drawing changes nothing.
 int shownFrame(const Scene& scene, char cell) {
     const float clock = scene.clockOf(cell);
-    return clock >= static_cast<float>(findAnimation(cell)->cycle) ? 0 : static_cast<int>(clock);
+    return clock >= static_cast<float>(cellKind(cell).cycle) ? 0 : static_cast<int>(clock);
 }
 
 // How the cells to visit are given: the spans in view, which hold exactly the cells that pass the
@@ -71,29 +64,36 @@ void Level::visitTraps() {
     const Span rows = visibleSpan(cameraY, window.height, mapRows);
     const Span columns = visibleSpan(cameraX, window.width, mapWidth);
     visitInView(cameraX, cameraY, rows, columns, Cells::InViewSpans, [this](int pass, int r, int c, sf::Vector2f) {
-        const char cell = cellAt(map, mapWidth, r, c);
-        const CellAnimation* animation = findAnimation(cell);
+        const CellKind* animation = findAnimation(cellAt(map, mapWidth, r, c));
         if (animation && animation->pass == pass) runCell(*animation, r, c);
     });
 }
 
 // A kind's clock wraps when one of its cells is visited; the traps write their hazard cells.
-void Level::runCell(const CellAnimation& animation, int r, int c) {
-    const int f = wrapClock(clockOf(animation.cell), static_cast<float>(animation.cycle));
-    switch (animation.cell) {
-        case Cell::LightningTrap:
-            runLightning(animation, r, c, f);
+void Level::runCell(const CellKind& kind, int r, int c) {
+    const int f = wrapClock(clockOf(kind.cell), static_cast<float>(kind.cycle));
+    switch (kind.trap) {
+        case TrapRun::Always:
+            fillFootprint(map, mapWidth, kind.footprint, r, c, Cell::Hazard);
             break;
-        case Cell::CeilingTrap:
-            runCeilingTrap(animation, r, c, f);
+        case TrapRun::Strikes:
+            strike(kind, r, c, f);
             break;
-        case Cell::Saw:
-            // The cell under a saw is deadly in every frame the saw is in view.
-            fillFootprint(map, mapWidth, sawFootprint, r, c, Cell::Hazard);
-            break;
-        default:
+        case TrapRun::None:
             break;
     }
+}
+
+// The trap fills its footprint as it strikes, then clears it from the bottom row up, clearStep
+// frames a row, the top row last in its last deadly frame.
+void Level::strike(const CellKind& trap, int r, int c, int f) {
+    if (f == trap.deadlyFrom) {
+        fillFootprint(map, mapWidth, trap.footprint, r, c, Cell::Hazard);
+        return;
+    }
+    for (int row = 0; row < trap.footprint.depth; ++row)
+        if (f == trap.deadlyUntil - row * trap.clearStep)
+            fillFootprintRow(map, mapWidth, trap.footprint, r, c, row, Cell::Empty);
 }
 
 void Level::drawWorld() {
@@ -113,12 +113,8 @@ void Level::paintMap(const sf::Sprite* background) {
     const Span columns = everyCell ? Span{0, mapWidth} : visibleSpan(cameraX, window.width, mapWidth);
     const Cells given = everyCell ? Cells::EveryCellTested : Cells::InViewSpans;
     mapDrawing.cellsVisited =
-        visitInView(cameraX, cameraY, rows, columns, given, [&](int pass, int r, int c, sf::Vector2f at) {
-            if (pass == 0)
-                paintFirstPass(painter, r, c, at);
-            else
-                paintSecondPass(painter, r, c, at);
-        });
+        visitInView(cameraX, cameraY, rows, columns, given,
+                    [&](int pass, int r, int c, sf::Vector2f at) { paintCell(painter, pass, r, c, at); });
     painter.finish();
 }
 
@@ -128,99 +124,55 @@ void Level::paintSprite(MapPainter& painter, sf::Sprite& sprite, sf::Vector2f at
 }
 
 // A solid or decoration tile at cell (r, c): the layered painter may draw only its blocks that stay visible.
-void Level::paintTile(MapPainter& painter, const TileRect& tile, sf::Vector2f at, int r, int c) {
-    tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
+void Level::paintTile(MapPainter& painter, const CellKind& tile, sf::Vector2f at, int r, int c) {
+    const TileRect& rect = tile.rect;
+    tileSprite.setTextureRect(sf::IntRect(rect.left, rect.top, rect.width, rect.height));
     tileSprite.setPosition(at);
-    painter.addTile(tileSprite, tileSetCoverage().tile(static_cast<int>(&tile - tileRects)), r, c);
+    painter.addTile(tileSprite, tileSetCoverage().tile(rowOf(tile)), r, c);
 }
 
-void Level::paintFirstPass(MapPainter& painter, int r, int c, sf::Vector2f at) {
-    const char cell = cellAt(map, mapWidth, r, c);
-    if (const TileRect* tile = findTileRect(cell)) {
-        paintTile(painter, *tile, at, r, c);
-        return;
-    }
-    switch (cell) {
-        case Cell::DeadlyGround: {
-            const TileRect& tile = deadlyGroundRect;
-            tileSprite.setTextureRect(sf::IntRect(tile.left, tile.top, tile.width, tile.height));
-            paintSprite(painter, tileSprite, sf::Vector2f(at.x, at.y + 5 * pixelScale));
+// The cell's picture if it is drawn in this pass; at is its top-left corner on the window.
+void Level::paintCell(MapPainter& painter, int pass, int r, int c, sf::Vector2f at) {
+    const CellKind& kind = cellKind(cellAt(map, mapWidth, r, c));
+    if (kind.pass != pass) return;
+    // Moved down on the window, or lifted in the world before the camera applies.
+    const auto placed = [&] {
+        return sf::Vector2f(at.x, kind.lift ? static_cast<float>(r * tileSize - kind.lift) - cameraY
+                                            : at.y + static_cast<float>(kind.shift));
+    };
+    switch (kind.painted) {
+        case Painted::Tile:
+            paintTile(painter, kind, at, r, c);
             break;
-        }
-        case Cell::Obelisk:
-            obeliskSprite.setTextureRect(frame(cuts::obelisk, shownFrame(*this, Cell::Obelisk)));
-            paintSprite(painter, obeliskSprite, sf::Vector2f(at.x, static_cast<float>(r * tileSize - 130) - cameraY));
+        case Painted::FromTileSet:
+            tileSprite.setTextureRect(sf::IntRect(kind.rect.left, kind.rect.top, kind.rect.width, kind.rect.height));
+            paintSprite(painter, tileSprite, placed());
             break;
-        case Cell::LightningTrap:
-            lightningTrapSprite.setTextureRect(frame(cuts::lightningTrap, shownFrame(*this, Cell::LightningTrap)));
-            paintSprite(painter, lightningTrapSprite, at);
+        case Painted::Sprite:
+            paintOwnSprite(painter, kind, placed());
             break;
-        case Cell::FireTrap:
-            fireTrapSprite.setTextureRect(frame(cuts::fireTrap, shownFrame(*this, Cell::FireTrap)));
-            paintSprite(painter, fireTrapSprite, sf::Vector2f(at.x, at.y - 85));
-            break;
-        case Cell::Door:
-            if (mapDrawing.doorCounts != sf::Vector2i(player.keys, requiredKeys)) {  // rebuilt only on a change
-                mapDrawing.doorCounts = sf::Vector2i(player.keys, requiredKeys);
-                doorText.setString(std::to_string(player.keys) + " / " + std::to_string(requiredKeys) + " keys found.");
-            }
-            paintSprite(painter, doorSprite, sf::Vector2f(at.x, at.y - 80));
-            doorText.setPosition(at.x, at.y - 100);
-            painter.addText(doorText);
-            break;
-        case Cell::Diamond:
-            mapDiamondSprite.setTextureRect(frame(cuts::diamond, shownFrame(*this, Cell::Diamond)));
-            paintSprite(painter, mapDiamondSprite, at);
-            break;
-        case Cell::Key:
-            mapKeySprite.setTextureRect(frame(cuts::key, shownFrame(*this, Cell::Key)));
-            paintSprite(painter, mapKeySprite, at);
-            break;
-        default:  // empty, hazard, enemy cells and the second pass's characters
+        case Painted::Nothing:
             break;
     }
+    if (kind.effect == Effect::Door) paintDoorText(painter, at);
 }
 
-void Level::paintSecondPass(MapPainter& painter, int r, int c, sf::Vector2f at) {
-    switch (cellAt(map, mapWidth, r, c)) {
-        case Cell::ExtraLife:
-            mapLifeSprite.setTextureRect(rectOf(cuts::life));
-            paintSprite(painter, mapLifeSprite, at);
-            break;
-        case Cell::CeilingTrap:
-            ceilingTrapSprite.setTextureRect(frame(cuts::ceilingTrap, shownFrame(*this, Cell::CeilingTrap)));
-            paintSprite(painter, ceilingTrapSprite, at);
-            break;
-        case Cell::Saw:
-            sawSprite.setTextureRect(frame(cuts::saw, shownFrame(*this, Cell::Saw)));
-            paintSprite(painter, sawSprite, at);
-            break;
-        case Cell::Shield:
-            paintSprite(painter, mapShieldSprite, at);
-            break;
-        case Cell::SpeedBoost:
-            paintSprite(painter, mapSpeedBoostSprite, at);
-            break;
-        case Cell::JumpBoost:
-            paintSprite(painter, mapJumpBoostSprite, at);
-            break;
-        default:
-            break;
-    }
+// A kind's own sprite, at its clock's frame when it runs through frames.
+void Level::paintOwnSprite(MapPainter& painter, const CellKind& kind, sf::Vector2f at) {
+    const KindPicture picture = pictureOf(kind.cell);
+    if (!picture.sprite) return;
+    if (picture.cut)
+        picture.sprite->setTextureRect(kind.animated() ? frame(*picture.cut, shownFrame(*this, kind.cell))
+                                                       : rectOf(*picture.cut));
+    paintSprite(painter, *picture.sprite, at);
 }
 
-// The bolt makes the five cells below deadly as it strikes and clears them when it has passed.
-void Level::runLightning(const CellAnimation& lightning, int r, int c, int f) {
-    if (f != lightning.deadlyFrom && f != lightning.deadlyUntil) return;
-    fillFootprint(map, mapWidth, lightningFootprint, r, c, f == lightning.deadlyFrom ? Cell::Hazard : Cell::Empty);
-}
-
-// The crusher fills its block as it falls, then clears it from the bottom, one row at a time.
-void Level::runCeilingTrap(const CellAnimation& crusher, int r, int c, int f) {
-    if (f == crusher.deadlyFrom) {
-        fillFootprint(map, mapWidth, ceilingFootprint, r, c, Cell::Hazard);
-        return;
+// How many keys the door still waits for, above it; the text is rebuilt only on a change.
+void Level::paintDoorText(MapPainter& painter, sf::Vector2f at) {
+    if (mapDrawing.doorCounts != sf::Vector2i(player.keys, requiredKeys)) {
+        mapDrawing.doorCounts = sf::Vector2i(player.keys, requiredKeys);
+        doorText.setString(std::to_string(player.keys) + " / " + std::to_string(requiredKeys) + " keys found.");
     }
-    for (int row = 0; row < ceilingFootprint.depth; ++row)
-        if (f == crusherRowClears[row]) fillFootprintRow(map, mapWidth, ceilingFootprint, r, c, row, Cell::Empty);
+    doorText.setPosition(at.x, at.y - 100);
+    painter.addText(doorText);
 }

@@ -6,6 +6,8 @@
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Text.hpp>
 
+struct FrameCut;
+
 // Everything a level holds of its own: background, map sprites, clocks, music, star counters,
 // the start rectangle, the two copies of the map and the camera.
 class Scene {
@@ -52,9 +54,16 @@ public:
     Scene& operator=(const Scene&) = default;
     virtual ~Scene() = default;
 
-    // The clock an animated kind of cell (cellAnimations) runs on.
+    // The clock an animated kind of cell (a row of cellKinds with a cycle) runs on.
     float& clockOf(char cell);
     float clockOf(char cell) const;
+    // The sprite a kind of cell painted as a sprite of its own shows, and the cut of its texture
+    // (null: the sprite keeps the rectangle it has).
+    struct KindPicture {
+        sf::Sprite* sprite;
+        const FrameCut* cut;
+    };
+    KindPicture pictureOf(char cell);
 
     virtual void update(float dt) = 0;
     virtual void reset() = 0;

@@ -14,19 +14,6 @@ constexpr Actions jumpBit = 1u << Action::Jump, leftBit = 1u << Action::Left, ri
 using Danger = HumanModel::Danger;
 constexpr unsigned timedDangers = Danger::Fire | Danger::Lightning | Danger::Crusher | Danger::Guard;
 
-// What the danger map marks for each trap cell: the cell itself, its footprint, or both.
-struct TrapDanger {
-    char cell;
-    Danger kind;
-    bool itself;
-    bool footprint;
-};
-constexpr TrapDanger trapDangers[] = {
-    {Cell::FireTrap, Danger::Fire, true, false},       {Cell::LightningTrap, Danger::Lightning, false, true},
-    {Cell::CeilingTrap, Danger::Crusher, true, true},  {Cell::Saw, Danger::Saw, true, true},
-    {Cell::DeadlyGround, Danger::Ground, true, false},
-};
-
 // Around the body, the cells in which something deadly makes a moment exposed: a little to
 // either side and above, further below (a missed jump falls).
 constexpr int nearSide = 3, nearAbove = 4, nearBelow = 8;
@@ -45,8 +32,8 @@ sf::Vector2i feetCell(const sf::FloatRect& body) {
 }  // namespace
 
 const HumanModel::DangerName HumanModel::dangerNames[6] = {
-    {Fire, "fire"}, {Lightning, "lightning"},  {Crusher, "crusher"},
-    {Saw, "saw"},   {Ground, "deadly ground"}, {Guard, "guard"}};
+    {Danger::Fire, "fire"}, {Danger::Lightning, "lightning"},  {Danger::Crusher, "crusher"},
+    {Danger::Saw, "saw"},   {Danger::Ground, "deadly ground"}, {Danger::Guard, "guard"}};
 
 int HumanModel::requiredFrames(float frameTime) {
     return static_cast<int>(std::ceil(requiredMs / (static_cast<double>(frameTime) / 1000) - 0.01));
@@ -78,12 +65,12 @@ void HumanModel::findDanger() {
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const char cell = cellAt(level.pristineMap, columns, r, c);
-            for (const TrapDanger& trap : trapDangers) {
-                if (trap.cell != cell) continue;
-                if (trap.itself) mark(r, c, trap.kind);
-                if (trap.footprint)
-                    forEachFootprintCell(*findFootprint(cell), r, c, [&](int fr, int fc) { mark(fr, fc, trap.kind); });
-            }
+            // The cell itself where touching it kills, and the cells a trap makes deadly.
+            const CellKind& kind = cellKind(cell);
+            const auto seen = static_cast<Danger>(kind.danger);
+            if (seen && kind.kills()) mark(r, c, seen);
+            if (seen && kind.hasFootprint())
+                forEachFootprintCell(kind.footprint, r, c, [&](int fr, int fc) { mark(fr, fc, seen); });
             if (cell != Cell::EnemyStart) continue;
             // A guard walks its row between the turn markers on either side, two cells tall.
             int first = c, last = c;

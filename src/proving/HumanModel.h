@@ -10,6 +10,7 @@
 //   - the take-off window of each jump: how many consecutive frames the jump may be pressed
 //     earlier or later (from the best start frame) and still land safely.
 // A crossing's window is the tightest of these; it is what a player has to hit.
+#include "level/TileLegend.h"
 #include "proving/LevelDriver.h"
 #include "proving/LevelSnapshot.h"
 
@@ -62,8 +63,9 @@ struct HumanReport {
 
 class HumanModel {
 public:
-    // The kinds of deadly thing, as bits of the danger map, with the names the report gives them.
-    enum Danger : std::uint8_t { Fire = 1, Lightning = 2, Crusher = 4, Saw = 8, Ground = 16, Guard = 32 };
+    // The kinds of deadly thing, as bits of the danger map (each cell's row in the legend gives its
+    // own), with the names the report gives them.
+    using Danger = ::Danger::Kind;
     struct DangerName {
         Danger kind;
         const char* name;

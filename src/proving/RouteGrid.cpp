@@ -16,19 +16,21 @@ constexpr std::int32_t freeFlightCost = 200;
 constexpr int nearAbove = 5, nearBelow = 6, nearLeft = 8, nearRight = 3;
 constexpr int lowReach = 5;
 
-bool alwaysDeadly(char cell) { return cell == Cell::DeadlyGround || cell == Cell::Saw || cell == Cell::CeilingTrap; }
+// The traps that keep their footprint deadly whenever they are in view, and the player always is.
+constexpr RowList alwaysDeadly = rowsWhere([](const CellKind& kind) { return kind.trap == TrapRun::Always; });
 
-// A saw keeps its footprint deadly whenever it is in view, and the player always is.
-bool underSaw(const TileMap& map, int mapWidth, int r, int c) {
+bool inFootprintOfAlwaysDeadly(const TileMap& map, int mapWidth, int r, int c) {
     bool under = false;
-    forEachFootprintCell(*findFootprint(Cell::Saw), 0, 0,
-                         [&](int dr, int dc) { under = under || cellAt(map, mapWidth, r - dr, c - dc) == Cell::Saw; });
+    for (const CellKind* trap : alwaysDeadly)
+        forEachFootprintCell(trap->footprint, 0, 0, [&](int dr, int dc) {
+            under = under || cellAt(map, mapWidth, r - dr, c - dc) == trap->cell;
+        });
     return under;
 }
 
 bool blocked(const TileMap& map, int mapWidth, int r, int c) {
-    const char cell = cellAt(map, mapWidth, r, c);
-    return isSolid(cell) || alwaysDeadly(cell) || underSaw(map, mapWidth, r, c);
+    const CellKind& kind = cellKind(cellAt(map, mapWidth, r, c));
+    return kind.solid() || kind.effect == Effect::Deadly || inFootprintOfAlwaysDeadly(map, mapWidth, r, c);
 }
 
 // A solid cell with room above it: something to stand on, unlike the face of a wall.
@@ -46,16 +48,8 @@ bool clearBlock(const TileMap& map, int mapWidth, int top, int bottom, int c) {
 }  // namespace
 
 unsigned RouteGrid::hazardOf(char cell) {
-    switch (cell) {
-        case Cell::FireTrap:
-            return Fire;
-        case Cell::LightningTrap:
-            return Lightning;
-        case Cell::CeilingTrap:
-            return Ceiling;
-        default:
-            return 0;
-    }
+    const CellKind& kind = cellKind(cell);
+    return kind.timed ? kind.danger : 0u;
 }
 
 RouteGrid::RouteGrid(const TileMap& map, int mapWidth) : rows(static_cast<int>(map.size())), columns(mapWidth) {

@@ -11,9 +11,8 @@
 
 class RouteGrid {
 public:
-    // Kinds of timed hazard, as bits of hazardsNear.
-    enum Hazard : unsigned { Fire = 1, Lightning = 2, Ceiling = 4 };
-    // The kind of a trap whose deadly cells come and go, or 0 for any other cell.
+    // The kind of a trap whose deadly cells come and go (its Danger bit), or 0 for any other cell;
+    // hazardsNear gives these bits.
     static unsigned hazardOf(char cell);
     static constexpr std::int32_t unreachable = INT32_MAX / 4;
     // Cost units: frames of running at 60 fps, about four per cell.

@@ -23,7 +23,7 @@ struct BlindLanding {
 };
 
 struct FirstMeeting {
-    HumanModel::Danger kind = HumanModel::Fire;
+    HumanModel::Danger kind = HumanModel::Danger::Fire;
     const char* name = "";
     float seconds = -1;  // of play with waits; -1 when the route never meets it
     sf::Vector2i cell;

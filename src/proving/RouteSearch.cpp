@@ -46,6 +46,15 @@ std::uint64_t mix(std::uint64_t h, std::int64_t v) {
 
 int bucket(float v, float size) { return static_cast<int>(std::floor(v / size)); }
 
+// The traps whose deadly cells come and go: near the body, their phase tells states apart, each
+// with a salt of its own, 100 times the place of its danger bit counted from 1.
+constexpr RowList timedTraps = rowsWhere([](const CellKind& kind) { return kind.timed; });
+int saltOf(const CellKind& trap) {
+    int place = 1;
+    for (unsigned bit = trap.danger; bit > 1; bit >>= 1) ++place;
+    return 100 * place;
+}
+
 std::vector<RouteTarget> doorsOf(const Level& level) {
     std::vector<RouteTarget> doors;
     for (int r = 0; r < level.mapRows; ++r)
@@ -233,9 +242,8 @@ private:
         h = mix(h, bucket(std::max(p.speedBoostTime, -1.0f), 1) * 64 + bucket(std::max(p.jumpBoostTime, -1.0f), 1));
         h = mix(h, bucket(std::max(p.shieldTime, -1.0f), 0.25f));
         const unsigned hazards = search.grid.hazardsNear(p.body);
-        if (hazards & RouteGrid::Fire) h = mix(h, bucket(level.fireClock, 1) + 100);
-        if (hazards & RouteGrid::Lightning) h = mix(h, bucket(level.lightningClock, 1) + 200);
-        if (hazards & RouteGrid::Ceiling) h = mix(h, bucket(level.ceilingTrapClock, 1) + 300);
+        for (const CellKind* trap : timedTraps)
+            if (hazards & trap->danger) h = mix(h, bucket(level.clockOf(trap->cell), 1) + saltOf(*trap));
         for (std::size_t i = 0; i < level.enemies.size(); ++i) {
             const Enemy& e = level.enemies[i];
             if (std::fabs(e.body.top - p.body.top) < 4 * tileSize &&

@@ -85,7 +85,7 @@ TEST(LevelCheckRoute, TimesTheWalkThroughAFireTrapToTheKeyAndTheDoor) {
         const RouteResult route = checker.findRoute(smallSearch);
         ASSERT_TRUE(route.found);
         const RouteDemands demands = checker.measure(route.script);
-        EXPECT_EQ(demands.fireCrossings, 1);
+        EXPECT_EQ(demands.crossingsOf(Cell::FireTrap), 1);
         EXPECT_EQ(demands.frames, framesOf(route.script));
         auto fresh = oneKeyLevel(map);
         fresh->fireClock = 3.5f;

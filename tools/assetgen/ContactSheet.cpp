@@ -61,11 +61,11 @@ std::vector<Outlined> cutsOf(const std::string& file) {
     std::vector<Outlined> cuts;
     auto sameFile = [&](int texture) { return file == catalogue::textureFiles[texture]; };
     if (sameFile(Tex::TileSet)) {
-        for (const TileRect& tile : tileRects)
-            cuts.push_back(
-                {{tile.left, tile.top, tile.width, tile.height}, std::string(1, tile.cell), marker(cuts.size())});
-        const TileRect& n = deadlyGroundRect;
-        cuts.push_back({{n.left, n.top, n.width, n.height}, "n", marker(cuts.size())});
+        for (const CellKind& kind : cellKinds) {
+            if (kind.painted != Painted::Tile && kind.painted != Painted::FromTileSet) continue;
+            const TileRect& r = kind.rect;
+            cuts.push_back({{r.left, r.top, r.width, r.height}, std::string(1, kind.cell), marker(cuts.size())});
+        }
     }
     auto scan = [&](const auto& table) {
         for (const FrameCut* cut : table)

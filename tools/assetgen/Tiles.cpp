@@ -175,5 +175,6 @@ void paintSolidTiles(Canvas& sheet) {
         tile.paint(sheet, rect->left, rect->top);
         castShadow(sheet, *rect);
     }
-    paintDeadlyGround(sheet, deadlyGroundRect.left, deadlyGroundRect.top);
+    const TileRect& deadly = cellKind(Cell::DeadlyGround).rect;
+    paintDeadlyGround(sheet, deadly.left, deadly.top);
 }

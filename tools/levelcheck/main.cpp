@@ -111,30 +111,14 @@ std::string replayPath(int number, int fps) {
            (fps == 30 ? "-30fps" : "") + sized + ".txt";
 }
 
-const char* kindName(char kind) {
-    switch (kind) {
-        case Cell::Diamond:
-            return "diamond";
-        case Cell::ExtraLife:
-            return "extra life";
-        case Cell::Shield:
-            return "shield";
-        case Cell::SpeedBoost:
-            return "speed power-up";
-        case Cell::JumpBoost:
-            return "jump power-up";
-        default:
-            return "checkpoint";
-    }
-}
-
 void printDemands(const RouteDemands& d, float frameTime) {
     std::printf("route: %d frames, %.1f s of play\n", d.frames, static_cast<double>(d.frames) * frameTime / 1e6);
     std::printf(
         "demands: %d death-free timed crossings (fire %d, lightning %d, ceiling traps %d, enemies passed %d); "
         "longest jump %.1f cells across, highest %.1f cells up\n",
-        d.timedCrossings(), d.fireCrossings, d.lightningCrossings, d.ceilingCrossings, d.enemiesPassed,
-        static_cast<double>(d.longestJump), static_cast<double>(d.highestJump));
+        d.timedCrossings(), d.crossingsOf(Cell::FireTrap), d.crossingsOf(Cell::LightningTrap),
+        d.crossingsOf(Cell::CeilingTrap), d.enemiesPassed, static_cast<double>(d.longestJump),
+        static_cast<double>(d.highestJump));
 }
 
 // Prints the items' verdict; true when every one is reachable with the door after.
@@ -142,7 +126,7 @@ bool printItems(const std::vector<ItemReach>& items) {
     int unreachable = 0, trapped = 0;
     for (const ItemReach& item : items) {
         if (item.reached && item.doorAfter) continue;
-        std::printf("  %s at row %d, column %d: %s\n", kindName(item.kind), item.cell.row, item.cell.column,
+        std::printf("  %s at row %d, column %d: %s\n", cellKind(item.kind).name, item.cell.row, item.cell.column,
                     item.reached ? "reachable, but the door is not reachable after it" : "not reachable");
         (item.reached ? trapped : unreachable) += 1;
     }
@@ -177,8 +161,8 @@ void printExtras(const Options& o, const TileMap& map, const Script& route, cons
         std::printf(
             "  extra: the %s at row %d, column %d: its detour's tightest crossing allows %d frames, from "
             "(%d,%d) to (%d,%d), near %s\n",
-            kindName(item.kind), item.cell.row, item.cell.column, c->window(), c->from.y, c->from.x, c->to.y, c->to.x,
-            c->dangers.c_str());
+            cellKind(item.kind).name, item.cell.row, item.cell.column, c->window(), c->from.y, c->from.x, c->to.y,
+            c->to.x, c->dangers.c_str());
     }
     std::printf("extras: %d detours played as a person would, %d asking fewer than %d frames somewhere\n", measured,
                 tight, required);

@@ -3,7 +3,7 @@
 // A malformed map stops the build with the file, row and column at fault.
 //
 //   mapc OUTPUT.inc NAME=FILE...   defines NAMERows[] and NAMERowCount for each map
-#include "../../src/level/TileLegend.h"
+#include "level/TileLegend.h"
 
 #include <fstream>
 #include <iostream>

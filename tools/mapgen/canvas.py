@@ -5,19 +5,14 @@ floor tops become 'a', faces that open to the right or downwards 'm' (a 16x16 ti
 spills into open space) and buried cells 'c'. Any other character is written as it is.
 """
 
+from legend import DECORATION_SIZE, SOLID
+
 ROCK = '#'
 EMPTY = '.'
 
-# Cells a decoration's picture covers (columns, rows): its tile-set rectangle at scale 3 over 48.
-DECORATION_SIZE = {
-    'A': (1, 6), 'B': (4, 4), 'C': (3, 4), 'D': (7, 1), 'E': (9, 5), 'F': (2, 2), 'G': (3, 3),
-    'H': (3, 5), 'K': (2, 2), 'M': (9, 7), 'N': (3, 5), 'Q': (2, 4), 'S': (4, 4), 'T': (2, 4),
-    'V': (1, 4), 'W': (8, 6), 'X': (4, 4), 'Z': (4, 4), 'v': (4, 4),
-}
-
 
 def is_solid(ch):
-    return ch == ROCK or 'a' <= ch <= 'm'
+    return ch == ROCK or ch in SOLID
 
 
 class Canvas:

@@ -11,7 +11,7 @@ import sys
 
 sys.dont_write_bytecode = True  # run on its own, it still leaves no caches in the source folder
 
-from canvas import DECORATION_SIZE  # noqa: E402
+from legend import DECORATION_SIZE, FOOTPRINT, LEGEND, SOLID  # noqa: E402
 
 CELL = 48
 BODY_W, BODY_H = 100.8, 144.0
@@ -52,13 +52,10 @@ EXCERPT = [
     "...................................maaaaaaaaaaaa",
 ]
 
-SOLID = set('abcdefghijklm')
+# The characters, solid tiles, decorations and trap footprints are the game's own (legend.py reads
+# them from its table); a footprint is (top, depth, left, width) for the rows top to top + depth - 1
+# below the trap and the columns left to left + width - 1.
 DECORATIONS = set(DECORATION_SIZE)
-LEGEND = SOLID | DECORATIONS | set('.pz+so789nt12345')
-
-# The cells a trap makes deadly, from its own cell: (top, depth, left, width) for the rows top to
-# top + depth - 1 below it and the columns left to left + width - 1.
-FOOTPRINT = {'1': (1, 5, 0, 1), '3': (1, 3, 0, 2), 't': (1, 1, 0, 1)}
 
 
 def footprint(trap, r, c):

@@ -3,7 +3,7 @@
 import struct
 import zlib
 
-from canvas import DECORATION_SIZE
+from legend import DECORATION_SIZE, SOLID
 
 COLOURS = {
     '.': (28, 30, 46), 'a': (176, 146, 104), 'c': (104, 96, 90), 'm': (86, 78, 74), 'h': (156, 124, 84),
@@ -16,7 +16,7 @@ DECORATION = (52, 56, 84)
 
 
 def colour_grid(lines, width):
-    grid = [[COLOURS.get(ch, SOLID_OTHER if 'a' <= ch <= 'm' else COLOURS['.']) for ch in line[:width]]
+    grid = [[COLOURS.get(ch, SOLID_OTHER if ch in SOLID else COLOURS['.']) for ch in line[:width]]
             for line in lines]
     for r, line in enumerate(lines):
         for c, ch in enumerate(line[:width]):

@@ -15,6 +15,7 @@ from each segment give the edges of a graph that is then searched.
 """
 
 from facts import BODY_H, CELL, GRAVITY, JUMP_SPEED, SOLID, START_SPEED, TICK_US, covered, footprint
+from legend import ALWAYS_DEADLY_BELOW, DEADLY
 
 TICKS = 1e6 / 60 / TICK_US      # ticks in a 60 fps frame
 # The game jumps with JUMP_SPEED: 197 px high at 60 fps, 184 px at 30 fps. The search jumps a
@@ -24,8 +25,6 @@ JUMP = -0.31
 assert JUMP_SPEED < JUMP < 0, "the search must not jump higher than the game"
 SUB = 4                           # positions per cell
 VIEW_BELOW = 5                    # floor rows visible below the feet of a standing player
-
-ALWAYS_DEADLY = set('nt3')
 
 _SPREAD = [sum(1 << (4 * i + q) for i in range(8) if b >> i & 1 for q in range(4)) for b in range(256)]
 _SHRINK = [sum(1 << i for i in range(4) if (b >> (4 * i)) & 15) for b in range(1 << 16)]
@@ -92,9 +91,9 @@ class Reach:
             for c, ch in enumerate(line[:width]):
                 if ch in SOLID:
                     self.solid[r] |= 1 << c
-                if ch in ALWAYS_DEADLY:
+                if ch in DEADLY:
                     self.deadly[r] |= 1 << c
-                if ch == 't':
+                if ch in ALWAYS_DEADLY_BELOW:
                     for rr, cc in footprint(ch, r, c):
                         if rr < self.rows:
                             self.deadly[rr] |= 1 << cc

@@ -42,7 +42,12 @@ TileCoverage::Tile readTile(const sf::Image& image, const TileRect& rect) {
 }  // namespace
 
 TileCoverage::TileCoverage(const sf::Image& tileSet) {
-    for (const TileRect& rect : tileRects) {
+    for (const CellKind& kind : cellKinds) {
+        if (kind.painted != Painted::Tile) {
+            tiles.emplace_back();
+            continue;
+        }
+        const TileRect& rect = kind.rect;
         Tile tile = readTile(tileSet, rect);
         for (int j = 0; j < tile.blocksHigh; ++j)
             for (int i = 0; i < tile.blocksWide; ++i)

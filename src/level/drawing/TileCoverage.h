@@ -28,10 +28,11 @@ public:
     };
 
     TileCoverage() = default;
-    // One entry per tile of the legend, in its order, read from the tile set's picture.
+    // One entry per row of the legend (cellKinds), in its order, read from the tile set's picture
+    // for the rows painted as tiles.
     explicit TileCoverage(const sf::Image& tileSet);
 
-    // Entry of the legend's table; a tile set that could not be read splits nothing.
+    // Entry of the legend's row (rowOf); a tile set that could not be read splits nothing.
     const Tile& tile(int entry) const;
 
     // Each distinct solid block as a texture of its own that repeats, so that a stretch of cells
