@@ -71,6 +71,13 @@ screen_drawn() { [[ $(xwd -root -silent | convert xwd:- -format '%[fx:mean>0.02]
 # Keys count only while the game's window has the focus. A bare X server has no window manager to
 # hand it over, so a test gives it explicitly, and waits until the server says it is given.
 focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
+# The game's window, found again on every try: a run option (--windowed, --fullscreen) replaces
+# the window the game opens first moments after it appears, and the new one takes the focus.
+focus_game() {
+  # shellcheck disable=SC2016  # expanded by eval, in the poll
+  poll 30 eval 'game_window && { [[ "$(focused_window)" == "$window_id" ]] || { xdotool windowfocus "$window_id" 2>/dev/null; false; }; }' ||
+    fail "the game's window never got the focus (the focus is on $(focused_window))"
+}
 give_focus() {
   local id=$1
   # shellcheck disable=SC2016  # expanded by eval, in the poll
@@ -94,7 +101,7 @@ launch() {
     ((SECONDS < deadline)) || fail "no window named '$window_name' appeared"
     sleep 0.05
   done
-  give_focus "$window_id"
+  focus_game
   if [[ "$wait" == blank ]]; then
     # Only a game missing some of its art starts blank, and it says so on standard error while it
     # loads its assets, before it builds the levels and runs; nothing read later depends on more.
