@@ -27,6 +27,16 @@ TileCoverage::Block classify(const sf::Image& image, int left, int top) {
     return anySolid ? TileCoverage::Block::Solid : TileCoverage::Block::Clear;
 }
 
+// Every texel of the block clear or opaque.
+bool binaryAlpha(const sf::Image& image, int left, int top) {
+    for (int y = top; y < top + TileCoverage::blockTexels; ++y)
+        for (int x = left; x < left + TileCoverage::blockTexels; ++x) {
+            const sf::Uint8 alpha = image.getPixel(static_cast<unsigned>(x), static_cast<unsigned>(y)).a;
+            if (alpha != 0 && alpha != 255) return false;
+        }
+    return true;
+}
+
 TileCoverage::Tile readTile(const sf::Image& image, const TileRect& rect) {
     TileCoverage::Tile tile;
     const int b = TileCoverage::blockTexels;
@@ -40,8 +50,11 @@ TileCoverage::Tile readTile(const sf::Image& image, const TileRect& rect) {
     if (tile.blocksWide * tile.blocksHigh > TileCoverage::maxBlocks) return TileCoverage::Tile{};
     tile.splits = true;
     for (int j = 0; j < tile.blocksHigh; ++j)
-        for (int i = 0; i < tile.blocksWide; ++i)
+        for (int i = 0; i < tile.blocksWide; ++i) {
             tile.blocks.push_back(classify(image, rect.left + i * b, rect.top + j * b));
+            tile.cutouts.push_back(tile.blocks.back() == TileCoverage::Block::Mixed &&
+                                   binaryAlpha(image, rect.left + i * b, rect.top + j * b));
+        }
     return tile;
 }
 

@@ -23,8 +23,12 @@ public:
         int blocksHigh = 0;
         std::vector<Block> blocks;  // row by row
         std::vector<int> solids;    // each solid block's picture (solidPicture), -1 for the others
+        // Mixed blocks whose every texel is clear or opaque: drawn unblended with the clear texels
+        // left out by the alpha test, they give the blended picture for less work.
+        std::vector<bool> cutouts;
         Block at(int i, int j) const { return blocks[static_cast<std::size_t>(j * blocksWide + i)]; }
         int solidAt(int i, int j) const { return solids[static_cast<std::size_t>(j * blocksWide + i)]; }
+        bool cutoutAt(int i, int j) const { return cutouts[static_cast<std::size_t>(j * blocksWide + i)]; }
     };
 
     TileCoverage() = default;
