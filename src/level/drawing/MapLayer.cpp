@@ -313,8 +313,11 @@ void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch&
 void MapLayer::drawSprite(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) {
     if (item.shown == 0) return;
     const sf::IntRect part = ink.of(item.texture, item.rect);
-    if (part.width > 0 && part.height > 0)
-        batch.addPart(item.texture, item.transform, item.rect, item.color, part, target);
+    if (part.width == 0 || part.height == 0) return;
+    // clear-or-opaque texels in an opaque colour: a cutout gives the blended picture
+    const bool cutout = item.color.a == 255 && ink.cutout(item.texture, item.rect);
+    batch.addPart(item.texture, item.transform, item.rect, item.color, part, target,
+                  cutout ? sf::BlendNone : sf::BlendAlpha, 0, cutout);
 }
 
 void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) {

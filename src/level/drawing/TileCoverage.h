@@ -3,6 +3,7 @@
 // one cell (16 art pixels). A solid block hides everything drawn before it on its cell, and a clear
 // one changes nothing; the map drawing uses this to leave out what would be painted over anyway.
 #include "level/WorldGeometry.h"
+#include "level/drawing/InkBounds.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -63,10 +64,12 @@ const TileCoverage& tileSetCoverage();
 // anything, it replaces it, so it may be drawn without blending.
 bool isOpaque(const sf::Image& picture);
 bool isOpaque(const sf::Image& picture, const sf::IntRect& area);
+// True when every pixel of the area is fully clear or fully opaque.
+bool isClearOrOpaque(const sf::Image& picture, const sf::IntRect& area);
 
 // The ink bounds (see InkBounds) of a tile's rectangle or the deadly ground's in the tile set,
 // read with the coverage; null for another rectangle.
-const sf::IntRect* tileSetInk(const sf::IntRect& rect);
+const InkBounds::Ink* tileSetInk(const sf::IntRect& rect);
 
 // Whether the level background is opaque, read once like the tile set.
 bool backgroundIsOpaque();
