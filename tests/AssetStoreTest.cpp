@@ -1,9 +1,11 @@
 #include "shell/AssetStore.h"
+#include "shell/Game.h"
 #include "shell/Globals.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <SFML/Audio/Sound.hpp>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -11,6 +13,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// Every suite sees the store as the game has it from its first frame on, the music loaded.
+class MusicLoaded : public testing::Environment {
+    void SetUp() override { assets.loadMusic(); }
+};
+testing::Environment* const musicLoaded = testing::AddGlobalTestEnvironment(new MusicLoaded);
 
 void expectCatalogueSizes(const AssetStore& store) {
     EXPECT_EQ(store.textures.size(), 28u);
@@ -31,6 +39,49 @@ TEST(AssetStore, LoadsTheWholeCatalogueWithTheTileSetAsItsOwnEntry) {
     for (int i = 0; i < Snd::Count; ++i) EXPECT_GT(assets.soundBuffers[std::size_t(i)].getSampleCount(), 0u) << i;
     EXPECT_NE(assets.textures[Tex::MenuArt].getNativeHandle(), assets.textures[Tex::TileSet].getNativeHandle());
     EXPECT_TRUE(sameImage(assets.textures[Tex::MenuArt], assets.textures[Tex::TileSet]));
+}
+
+// The tracks come after the first frame, into the sounds the screens set to them meanwhile.
+TEST(AssetStore, TheMusicLoadsLaterIntoTheSoundsAlreadySetToIt) {
+    AssetStore store;
+    for (int music : {Snd::MenuMusic, Snd::Theme}) EXPECT_EQ(store.sound(music).getSampleCount(), 0u) << music;
+    sf::Sound tune(store.sound(Snd::MenuMusic));
+    store.loadMusic();
+    for (int music : {Snd::MenuMusic, Snd::Theme}) {
+        EXPECT_GT(store.sound(music).getSampleCount(), 0u) << music;
+        EXPECT_EQ(store.sound(music).getSampleCount(), assets.sound(music).getSampleCount()) << music;
+    }
+    ASSERT_EQ(tune.getBuffer(), &store.sound(Snd::MenuMusic));
+    tune.play();
+    EXPECT_EQ(tune.getStatus(), sf::SoundSource::Playing);
+    tune.stop();
+}
+
+// The screens' texts, drawn after their font has dropped its glyphs, make them again in new pages
+// and look exactly as before: the title and the options screen, a level with its story panel.
+TEST(AssetStore, TextsDrawTheSameAfterTheFontDropsItsGlyphs) {
+    test::GlobalsRestorer guard;
+    test::TempDir dir;
+    Game game;
+    const auto draw = [&](int screen, bool level) {
+        window.clear(sf::Color::Black);
+        game.menu.screen = screen;
+        if (level)
+            game.levels[0].update(1e6f / 60);
+        else
+            game.menu.update(game.levels.get());
+        return test::grabWindow();
+    };
+    const struct {
+        const char* name;
+        int screen;
+        bool level;
+    } views[] = {{"title", MenuScreen::Main, false}, {"options", MenuScreen::Options, false}, {"level", 0, true}};
+    for (const auto& view : views) {
+        const sf::Image before = draw(view.screen, view.level);
+        assets.forgetGlyphs();
+        EXPECT_TRUE(test::samePixels(before, draw(view.screen, view.level))) << view.name;
+    }
 }
 
 TEST(AssetStore, AFailedLoadRepeatsThePreviousImage) {
@@ -113,7 +164,8 @@ TEST(AssetStore, APlantedFileIsNamedAndPassedOver) {
         linkAssetsBut(c.file);
         c.plant(c.file);
         testing::internal::CaptureStderr();
-        const AssetStore store;
+        AssetStore store;
+        store.loadMusic();
         const std::string said = testing::internal::GetCapturedStderr();
         expectCatalogueSizes(store);
         const std::string line = std::string("quenmoor: could not load ") + c.file + ": ";
@@ -127,7 +179,8 @@ TEST(AssetStore, APlantedFileIsNamedAndPassedOver) {
 
 TEST(AssetStore, WithoutAnyAssetsEveryEntryStillExists) {
     test::TempDir dir(true, false);
-    const AssetStore store;
+    AssetStore store;
+    store.loadMusic();
     expectCatalogueSizes(store);
     for (const sf::Texture& texture : store.textures) EXPECT_EQ(texture.getSize().x, 0u);
     for (const sf::SoundBuffer& buffer : store.soundBuffers) EXPECT_EQ(buffer.getSampleCount(), 0u);

@@ -54,7 +54,7 @@ TEST_F(LevelInterfaceOverlayTest, PausePlatesLightUnderTheFocus) {
     const sf::Image opened = drawn([&] { ui.drawPauseMenu(); });
     for (int i = 2; i <= 4; ++i)
         expectPlate(opened, {760, 510.f + 180 * (i - 2), 400, 90}, {2, 1.5f}, i == 2 ? highlight : sf::Color::White);
-    input.mouse = {960, 700};  // on "Restart"
+    input.mouse = test::buttonCentre("pause_restart");
     const sf::Image image = drawn([&] { ui.drawPauseMenu(); });
     uitest::save(image, "pause");
     for (int i = 2; i <= 4; ++i) {
@@ -68,7 +68,7 @@ TEST_F(LevelInterfaceOverlayTest, PausePlatesLightUnderTheFocus) {
 // The death screen's one button always has the focus, wherever the mouse is.
 TEST_F(LevelInterfaceOverlayTest, DeathPlateIsAlwaysLit) {
     level.player.lives = 3;
-    input.mouse = {960, 785};
+    input.mouse = test::buttonCentre("death_respawn");
     const sf::Image over = drawn([&] { ui.drawDeath(level.player); });
     uitest::save(over, "death");
     expectPlate(over, {760, 740, 400, 90}, {2, 1.5f}, highlight);
@@ -97,7 +97,7 @@ TEST_F(LevelInterfaceOverlayTest, CompletionLightsEarnedStarsFromTheLeft) {
         bool lit[3];
     } cases[] = {{1, {true, false, false}}, {3, {true, true, true}}, {0, {false, false, false}}};
     drawn([&] { ui.drawCompletion(1); });
-    input.mouse = {960, 756};  // moved onto "Restart"
+    input.mouse = test::buttonCentre("completion_restart");  // moved onto it
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stars);
         const sf::Image image = drawn([&] { ui.drawCompletion(c.stars); });

@@ -257,7 +257,7 @@ TEST_F(LevelInterfaceTest, ButtonsHitOnTheirEdgesAndMissOnePixelOutside) {
     // The death click is handed the mouse position; the scripted one must not matter.
     expectClicks(ui, input, deathClicks, 0, [&] {
         const sf::Vector2i at = input.mouse;
-        input.mouse = {960, 785};
+        input.mouse = test::buttonCentre("death_respawn");
         return static_cast<int>(ui.deathMenuClick(at.x, at.y));
     });
 }

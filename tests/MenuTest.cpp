@@ -115,11 +115,11 @@ TEST_F(MenuTest, LaysOutFromTheWindowSize) {
         sf::Vector2f position;
     } texts[] = {
         // Labels sit on their plates' centres.
-        {"Play", menu.mainButtonTexts[0], 80, {960, 475}},
-        {"Quit", menu.mainButtonTexts[2], 80, {960, 835}},
+        {"Play", menu.mainButtonTexts[0], 80, sf::Vector2f(test::buttonCentre("main_play"))},
+        {"Quit", menu.mainButtonTexts[2], 80, sf::Vector2f(test::buttonCentre("main_quit"))},
         {"title", menu.titleText, 200, {960, 200}},
         {"Options heading", menu.optionsTitleText, 120, {960, 120}},
-        {"Main menu", menu.mainMenuText, 80, {960, 1005}},
+        {"Main menu", menu.mainMenuText, 80, sf::Vector2f(test::buttonCentre("back_to_main"))},
         {"Reset Settings", menu.resetText, 65, {1920 / 34.133 + 200, 1005}},
         {"Action", menu.controlsTexts[0][0], 60, {a - 500, 1080 / 2.842}},
         {"Crouch secondary cell", menu.controlsTexts[2][4], 60, {a + 500, 1080 / 2.842 + 400}},
@@ -166,15 +166,15 @@ TEST_F(MenuTest, PlatesAndLevelButtonsAreHitWithClosedEdges) {
         {MenuScreen::Main, {1160, 520}, -1, MenuScreen::Levels, true},  // Play, bottom-right corner
         {MenuScreen::Main, {759, 430}, -1, MenuScreen::Main, false},
         {MenuScreen::Main, {1160, 521}, -1, MenuScreen::Main, false},  // between Play and Options
-        {MenuScreen::Main, {960, 655}, -1, MenuScreen::Options, true},
+        {MenuScreen::Main, test::buttonCentre("main_options"), -1, MenuScreen::Options, true},
         {MenuScreen::Options, {760, 960}, -1, MenuScreen::Main, true},   // Main menu
         {MenuScreen::Levels, {1160, 1050}, -1, MenuScreen::Main, true},  // Main menu
-        {MenuScreen::Levels, {200, 540}, 0, MenuScreen::Levels, true},
+        {MenuScreen::Levels, test::buttonCentre("level_1"), 0, MenuScreen::Levels, true},
         {MenuScreen::Levels, {390, 430}, 1, MenuScreen::Levels, true},    // level 2, top-left corner
         {MenuScreen::Levels, {626, 666}, 1, MenuScreen::Levels, true},    // level 2, bottom-right corner
         {MenuScreen::Levels, {389, 540}, -1, MenuScreen::Levels, false},  // between levels 1 and 2
-        {MenuScreen::Levels, {800, 540}, -1, MenuScreen::Levels, false},  // level 3 is locked
-        {MenuScreen::Options, {200, 540}, -1, MenuScreen::Options, false},
+        {MenuScreen::Levels, test::buttonCentre("level_3"), -1, MenuScreen::Levels, false},  // level 3 is locked
+        {MenuScreen::Options, test::buttonCentre("level_1"), -1, MenuScreen::Options, false},
     };
     menu.buttonSound.setBuffer(leveltest::probeBuffer());  // the click itself may end before it is looked at
     for (const auto& click : clicks) {
@@ -195,9 +195,9 @@ TEST_F(MenuTest, MainAndLevelButtonsPauseTheMusicUntilTheNextFrame) {
         sf::Vector2i mouse;
         sf::SoundSource::Status music;
     } clicks[] = {
-        {MenuScreen::Main, {960, 475}, sf::SoundSource::Paused},      // Play
-        {MenuScreen::Levels, {200, 540}, sf::SoundSource::Paused},    // level 1
-        {MenuScreen::Levels, {960, 1005}, sf::SoundSource::Playing},  // Main menu keeps it going
+        {MenuScreen::Main, test::buttonCentre("main_play"), sf::SoundSource::Paused},
+        {MenuScreen::Levels, test::buttonCentre("level_1"), sf::SoundSource::Paused},
+        {MenuScreen::Levels, test::buttonCentre("back_to_main"), sf::SoundSource::Playing},  // keeps it going
     };
     for (const auto& click : clicks) {
         menu.screen = click.screen;
@@ -310,7 +310,7 @@ TEST_F(MenuTest, ResetSettingsRestoresDefaultsButNotTheSoundVolume) {
     menu.applyVolume();
     ASSERT_EQ(volume, 70);
 
-    input.mouse = {256, 1005};                             // "Reset Settings"
+    input.mouse = test::buttonCentre("options_reset");
     menu.buttonSound.setBuffer(leveltest::probeBuffer());  // still playing when looked at
     EXPECT_EQ(menu.handleClick(levels), -1);
     EXPECT_TRUE(sameControls(controlSettings, ControlSettings()));
@@ -379,7 +379,7 @@ TEST_F(MenuPresses, ThePressThatOpensTheOptionsPicksNoKeyBox) {
 
 // Each press picks or cancels once, however the mouse moves while the button is held.
 TEST_F(MenuPresses, APressPicksOrCancelsAKeyBoxOnce) {
-    press({{960, 655}});  // Options
+    press({test::buttonCentre("main_options")});
     ASSERT_EQ(menu.screen, MenuScreen::Options);
     const sf::Vector2i rightSecondary = boxCentre(Slot::Secondary, Action::Right);
     const sf::Vector2i jumpPrimary = boxCentre(Slot::Primary, Action::Jump);
@@ -413,7 +413,7 @@ TEST_F(MenuPresses, APressPicksOrCancelsAKeyBoxOnce) {
 
 // The volume follows the held button on every event, also in a press that has picked a box.
 TEST_F(MenuPresses, TheVolumeFollowsAHeldDrag) {
-    press({{960, 655}});  // Options
+    press({test::buttonCentre("main_options")});
     const int left = static_cast<int>(menu.volumeArea.left);
     const int y = static_cast<int>(1080 / 3.857);
     down(boxCentre(Slot::Primary, Action::Crouch));
@@ -437,18 +437,22 @@ TEST_F(MenuPresses, TheVolumeFollowsAHeldDrag) {
 bool isLitWood(sf::Color c) { return c.r > 200 && c.b * 2 < c.r; }
 
 TEST_F(MenuTest, MainScreenTintsOnlyTheHoveredPlate) {
-    input.mouse = {960, 475};  // over Play
+    input.mouse = test::buttonCentre("main_play");
     const sf::Image image = drawn();
     test::keepShot(image, "menu-main");
-    EXPECT_TRUE(isLitWood(image.getPixel(780, 475)));
-    EXPECT_FALSE(isLitWood(image.getPixel(780, 655)));
-    EXPECT_FALSE(isLitWood(image.getPixel(780, 835)));
+    // Near each plate's left end, at its height.
+    const auto plank = [&](const char* plate) {
+        return image.getPixel(780, static_cast<unsigned>(test::buttonCentre(plate).y));
+    };
+    EXPECT_TRUE(isLitWood(plank("main_play")));
+    EXPECT_FALSE(isLitWood(plank("main_options")));
+    EXPECT_FALSE(isLitWood(plank("main_quit")));
 }
 
 TEST_F(MenuTest, OptionsScreenDrawsBarBoxesAndPlates) {
     menu.screen = MenuScreen::Options;
     drawn();
-    input.mouse = {256, 1005};  // moved over Reset Settings
+    input.mouse = test::buttonCentre("options_reset");  // moved over Reset Settings
     const sf::Image image = drawn();
     test::keepShot(image, "menu-options");
     const int y = static_cast<int>(1080 / 3.857);
@@ -467,7 +471,7 @@ TEST_F(MenuTest, LevelsScreenShowsLocksStarsAndHover) {
     menu.screen = MenuScreen::Levels;
     setBestStars(2, 0, 0);  // level 1 has two stars, level 2 is open with none, level 3 is locked
     const sf::Image opened = drawn();
-    input.mouse = {960, 1005};  // onto "Main menu": no level lit
+    input.mouse = test::buttonCentre("back_to_main");  // no level lit
     const sf::Image image = drawn();
     test::keepShot(image, "menu-levels");
     const auto brightness = [&](unsigned x, unsigned y) {
@@ -514,7 +518,7 @@ TEST(MenuQuit, PlaysTheClickAndClosesTheWindow) {
         Menu menu;
         menu.buttonSound.setBuffer(leveltest::probeBuffer());  // the click outlasts the window's closing
         menu.musicSound.play();
-        input.mouse = {960, 835};
+        input.mouse = test::buttonCentre("main_quit");
         EXPECT_EQ(menu.handleClick(nullptr), -1);
         EXPECT_FALSE(window.isOpen());
         EXPECT_EQ(menu.buttonSound.getStatus(), sf::SoundSource::Playing);

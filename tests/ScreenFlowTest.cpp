@@ -8,14 +8,7 @@
 
 namespace {
 
-// Button centres on a 1920 x 1080 window.
-const sf::Vector2i playButton{960, 475}, optionsButton{960, 655};
-const sf::Vector2i levelButton[3] = {{200, 540}, {500, 540}, {800, 540}};
-const sf::Vector2i continueButton{960, 555}, restartButton{960, 735}, mainMenuButton{960, 915};
-const sf::Vector2i deathButton{960, 785};
-const sf::Vector2i completionButton[3] = {{640, 756}, {960, 756}, {1280, 756}};
 const sf::Vector2i nowhere{5, 5};
-const sf::Vector2i mainMenuBackButton{960, 1005};  // the options and levels screens' "Main menu"
 
 sf::Event mousePress() { return test::mouseEvent(sf::Event::MouseButtonPressed, {0, 0}); }
 using test::keyPress;
@@ -26,6 +19,18 @@ protected:
     test::TempDir dir;
     test::ScriptedInput in;
     Game game;
+    // Where the game lays out the buttons clicked here.
+    const sf::Vector2i playButton = test::buttonCentre("main_play"), optionsButton = test::buttonCentre("main_options");
+    const sf::Vector2i levelButton[3] = {test::buttonCentre("level_1"), test::buttonCentre("level_2"),
+                                         test::buttonCentre("level_3")};
+    const sf::Vector2i continueButton = test::buttonCentre("pause_continue"),
+                       restartButton = test::buttonCentre("pause_restart"),
+                       mainMenuButton = test::buttonCentre("pause_main_menu");
+    const sf::Vector2i deathButton = test::buttonCentre("death_respawn");
+    const sf::Vector2i completionButton[3] = {test::buttonCentre("completion_main_menu"),
+                                              test::buttonCentre("completion_restart"),
+                                              test::buttonCentre("completion_next")};
+    const sf::Vector2i mainMenuBackButton = test::buttonCentre("back_to_main");  // the options and levels screens'
 
     void SetUp() override { ASSERT_EQ(window.width, 1920.f); }
 

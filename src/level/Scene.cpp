@@ -4,8 +4,8 @@
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 #include "shell/SaveFile.h"
+#include "shell/SaveRecords.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <iterator>
 
@@ -90,11 +90,7 @@ void Scene::fitBackground() {
 
 std::string Scene::progressPath() const { return "Saves/Level" + std::to_string(levelIndex) + ".dat"; }
 
-void Scene::loadProgress() {
-    readSaveFile(progressPath(), &bestStars, sizeof bestStars);
-    // A damaged file must neither unlock levels nor draw a nonsense rating.
-    bestStars = std::clamp(bestStars, 0, 3);
-}
+void Scene::loadProgress() { bestStars = saveRecords::readBestStars(progressPath(), bestStars); }
 
 void Scene::saveProgress() {
     if (stars <= bestStars) return;

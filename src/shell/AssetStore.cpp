@@ -1,5 +1,7 @@
 #include "shell/AssetStore.h"
 
+#include "shell/ImageDecoding.h"
+#include "shell/PngFile.h"
 #include "shell/RegularFile.h"
 #include "shell/WavFile.h"
 
@@ -9,6 +11,7 @@
 #include <filesystem>
 #include <string>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -67,12 +70,12 @@ std::string imageFileProblem(const std::string& path) {
 namespace {
 
 // FreeType opens a font cut short without a complaint and then draws nothing: every table the
-// font's directory lists must lie inside the file.
-std::string fontFileProblem(const std::string& path) {
+// font's directory lists must lie inside the file. The bytes read for the check are the ones the
+// font is made from, so the file is read once.
+std::string readFont(const std::string& path, std::string& b) {
     std::string problem;
     const int fd = openRegularFile(path, problem);
     if (fd < 0) return problem;
-    std::string b;
     const bool read = readWholeFile(fd, b);
     ::close(fd);
     if (!read) return "unreadable";
@@ -94,46 +97,114 @@ std::string fontFileProblem(const std::string& path) {
 // uploads it again. A failed load repeats the entry before it, which holds what the last good
 // load of its kind left, or nothing when none came before.
 template <typename Asset>
+void repeatPrevious(std::vector<Asset>& list, std::size_t entry) {
+    if (entry > 0) list[entry] = list[entry - 1];
+}
+
+// A sound buffer is filled rather than replaced: sounds may already be set to play it (a music
+// track loads after the screens are built), and a replaced buffer would leave them without one.
+void repeatPrevious(std::vector<sf::SoundBuffer>& list, std::size_t entry) {
+    if (entry == 0 || list[entry - 1].getSampleCount() == 0) return;
+    const sf::SoundBuffer& before = list[entry - 1];
+    list[entry].loadFromSamples(before.getSamples(), before.getSampleCount(), before.getChannelCount(),
+                                before.getSampleRate());
+}
+
+template <typename Asset>
 void repeatPrevious(std::vector<Asset>& list) {
-    if (list.size() > 1) list.back() = list[list.size() - 2];
+    repeatPrevious(list, list.size() - 1);
+}
+
+// The two tracks are most of the sound's bytes (26 ms and 26 MB of start-up) and neither is
+// heard before the title is up: they load once the first frame is shown, and the menu's music,
+// which the title starts whenever it finds it stopped, begins a frame later.
+constexpr int afterFirstFrame[] = {Snd::MenuMusic, Snd::Theme};
+
+bool waitsForFirstFrame(int sound) {
+    for (const int waiting : afterFirstFrame)
+        if (waiting == sound) return true;
+    return false;
+}
+
+// SFML's own message for a font it cannot read from memory does not name the file.
+bool loadFont(const std::string& path, sf::Font& font, const std::string& bytes) {
+    return font.loadFromMemory(bytes.data(), bytes.size()) || usable(path, "not a font FreeType can read");
 }
 
 }  // namespace
 
-AssetStore::AssetStore() {
+AssetStore::AssetStore(ImageDecoding* early) {
     textures.reserve(Tex::Count);
     fonts.reserve(Fnt::Count);
-    soundBuffers.reserve(Snd::Count);
+    fontFiles.reserve(Fnt::Count);
     reportMissingFolders();
     // Each file is checked first, so nothing in a file's place can make a loader wait or allocate
     // without bound; SFML names the files it fails to decode itself.
-    loadTextures();
+    loadTextures(early);
     for (const char* file : catalogue::fontFiles) {
         const std::string path = std::string(catalogue::fontFolder) + file;
         fonts.emplace_back();
-        if (!usable(path, fontFileProblem(path)) || !fonts.back().loadFromFile(path)) repeatPrevious(fonts);
+        fontFiles.emplace_back();
+        if (!usable(path, readFont(path, fontFiles.back())) || !loadFont(path, fonts.back(), fontFiles.back())) {
+            fontFiles.back().clear();  // not this font's bytes: a repeated font keeps its glyphs
+            repeatPrevious(fonts);
+        }
     }
-    for (const char* file : catalogue::soundFiles) {
-        const std::string path = std::string(catalogue::soundFolder) + file;
-        soundBuffers.emplace_back();
-        WavFile wav;
-        std::string problem;
-        if (!usable(path, wav.read(path, problem) ? "" : problem) || !wav.loadInto(soundBuffers.back()))
-            repeatPrevious(soundBuffers);
-    }
+    soundBuffers.resize(Snd::Count);
+    for (int sound = 0; sound < Snd::Count; ++sound)
+        if (!waitsForFirstFrame(sound)) loadSound(sound);
+}
+
+// A font made again from its bytes has no glyphs yet: the texts pointing at it draw as before,
+// making the glyphs of their own sizes on their next draw (SFML sees the new glyph pages).
+void AssetStore::forgetGlyphs() {
+    for (std::size_t i = 0; i < fonts.size(); ++i)
+        if (!fontFiles[i].empty()) fonts[i].loadFromMemory(fontFiles[i].data(), fontFiles[i].size());
+}
+
+void AssetStore::loadMusic() {
+    if (musicLoaded) return;
+    musicLoaded = true;
+    for (const int sound : afterFirstFrame) loadSound(sound);
+    malloc_trim(0);  // the tracks' file bytes and our copy of their samples, freed inside the heap
+}
+
+void AssetStore::loadSound(int sound) {
+    const std::string path = std::string(catalogue::soundFolder) + catalogue::soundFiles[sound];
+    WavFile wav;
+    std::string problem;
+    const std::size_t entry = static_cast<std::size_t>(sound);
+    if (!usable(path, wav.read(path, problem) ? "" : problem) || !wav.loadInto(soundBuffers[entry]))
+        repeatPrevious(soundBuffers, entry);
 }
 
 // The menu art and the tile set are one file, decoded once and uploaded into both entries.
-void AssetStore::loadTextures() {
-    sf::Image image;
+void AssetStore::loadTextures(ImageDecoding* early) {
+    PngFile image;
     std::string decoded;  // the file image holds
     for (const char* file : catalogue::textureFiles) {
         const std::string path = std::string(catalogue::artFolder) + file;
-        if (path != decoded) {
-            const bool read = usable(path, imageFileProblem(path)) && image.loadFromFile(path);
-            decoded = read ? path : "";
-        }
+        if (path != decoded) decoded = decodeImage(path, early, image) ? path : "";
         textures.emplace_back();
-        if (decoded.empty() || !textures.back().loadFromImage(image)) repeatPrevious(textures);
+        sf::Texture& texture = textures.back();
+        if (decoded.empty() || !texture.create(image.width, image.height)) {
+            repeatPrevious(textures);
+            continue;
+        }
+        texture.update(image.pixels.data());
     }
+}
+
+// Decoded early when it was, here otherwise. The early decoding allows every card's largest side;
+// this card's own limit decides, and a file too large for either is refused on its header alone.
+bool AssetStore::decodeImage(const std::string& path, ImageDecoding* early, PngFile& image) {
+    const unsigned largest = sf::Texture::getMaximumSize();
+    std::string problem;
+    image = PngFile();
+    bool read = early ? early->take(path, image, problem) : image.read(path, largest, problem);
+    if (image.tooLarge || (read && (image.width > largest || image.height > largest))) {
+        image = PngFile();
+        read = image.read(path, largest, problem);
+    }
+    return usable(path, read ? "" : problem);
 }

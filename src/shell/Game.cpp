@@ -9,7 +9,9 @@
 Game::Game()
     : levels(new Level[3]{Level(builtinLevel(0).map, builtinLevel(0).start, 0),
                           Level(builtinLevel(1).map, builtinLevel(1).start, 1),
-                          Level(builtinLevel(2).map, builtinLevel(2).start, 2)}) {}
+                          Level(builtinLevel(2).map, builtinLevel(2).start, 2)}) {
+    assets.forgetGlyphs();  // the sizes tried while the screens fitted their texts
+}
 
 void Game::run() {
     while (window.isOpen()) pass();
@@ -37,6 +39,7 @@ void Game::pass(std::optional<float> frameTime) {
     keepSettingsOnLeavingOptions();
     if (endingRequested()) window.close();  // a signal ends the game as a close request does
     if (window.isOpen()) window.display();
+    assets.loadMusic();  // after the first frame is shown; nothing once loaded
 }
 
 void Game::switchWindowed() {
@@ -53,6 +56,7 @@ void Game::layOut() {
         level.fitBackground();
         level.ui.layOut();
     }
+    assets.forgetGlyphs();
 }
 
 // A rating is written the moment it is won, not when the completion screen is left: a player may

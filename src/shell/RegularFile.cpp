@@ -63,14 +63,22 @@ std::string regularFileProblem(const std::string& path) {
     return problem;
 }
 
+// Read straight into a string of the file's size, so a track of megabytes is neither copied
+// chunk by chunk nor held twice while its string grows; a file that changes meanwhile is read as
+// far as it goes.
 bool readWholeFile(int fd, std::string& bytes) {
-    bytes.clear();
-    char chunk[65536];
+    struct stat status;
+    const bool sized = ::fstat(fd, &status) == 0 && status.st_size > 0;
+    bytes.assign(sized ? static_cast<std::size_t>(status.st_size) + 1 : 65536, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (filled == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t n = ::read(fd, &bytes[filled], bytes.size() - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return false;
-        if (n == 0) return true;
-        bytes.append(chunk, static_cast<std::size_t>(n));
+        if (n == 0) break;
+        filled += static_cast<std::size_t>(n);
     }
+    bytes.resize(filled);
+    return true;
 }

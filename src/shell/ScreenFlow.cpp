@@ -13,8 +13,12 @@ void Game::route(const sf::Event& event) {
         !current().completed)
         current().ui.paused = true;
     if (event.type == sf::Event::Resized) {
+        // The window's first event gives the size the screens were built for: laying them out
+        // again would only make every label's trial sizes over again.
+        const bool newSize = static_cast<float>(event.size.width) != window.width ||
+                             static_cast<float>(event.size.height) != window.height;
         window.resize(event.size.width, event.size.height);
-        layOut();
+        if (newSize) layOut();
     }
     if (event.type == sf::Event::KeyPressed) routeKey(event.key);
     if (input::leftButtonDown() && menu.screen == MenuScreen::Options && !inLevel) dragOnOptions();

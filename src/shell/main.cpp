@@ -8,6 +8,8 @@
 
 #include <iostream>
 
+#include <malloc.h>
+
 int main(int argc, char** argv) {
     releaseDisplayProbe();  // the window, built before main, has its own connection now
     catchEndingSignals();
@@ -25,6 +27,9 @@ int main(int argc, char** argv) {
     loadControls();
     watchDisplay(saveSettings);  // only after the loads, or a lost display would save the defaults
     Game game;
+    // Loading freed megabytes (file bytes, decoded images, trial glyphs) in the middle of the
+    // heap, where free() keeps them: give them back before the game settles.
+    malloc_trim(0);
     game.run();
     return 0;
 }

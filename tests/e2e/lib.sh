@@ -71,6 +71,13 @@ screen_drawn() { [[ $(xwd -root -silent | convert xwd:- -format '%[fx:mean>0.02]
 # Keys count only while the game's window has the focus. A bare X server has no window manager to
 # hand it over, so a test gives it explicitly, and waits until the server says it is given.
 focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
+# The game's window, found again on every try: a run option (--windowed, --fullscreen) replaces
+# the window the game opens first moments after it appears, and the new one takes the focus.
+focus_game() {
+  # shellcheck disable=SC2016  # expanded by eval, in the poll
+  poll 30 eval 'game_window && { [[ "$(focused_window)" == "$window_id" ]] || { xdotool windowfocus "$window_id" 2>/dev/null; false; }; }' ||
+    fail "the game's window never got the focus (the focus is on $(focused_window))"
+}
 give_focus() {
   local id=$1
   # shellcheck disable=SC2016  # expanded by eval, in the poll
@@ -94,7 +101,7 @@ launch() {
     ((SECONDS < deadline)) || fail "no window named '$window_name' appeared"
     sleep 0.05
   done
-  give_focus "$window_id"
+  focus_game
   if [[ "$wait" == blank ]]; then
     # Only a game missing some of its art starts blank, and it says so on standard error while it
     # loads its assets, before it builds the levels and runs; nothing read later depends on more.
@@ -324,19 +331,36 @@ seen() {
 # Keeps a picture for a person to look at when QUENMOOR_SHOTS names a folder.
 keep_shot() { [[ -n "${QUENMOOR_SHOTS:-}" ]] && cp "$1" "$QUENMOOR_SHOTS/$2" || true; }
 
-# --- screen positions on a 1920x1080 window (the plates' centres)
-main_play=(960 475)
-main_options=(960 655)
-main_quit=(960 835)
-back_to_main=(960 1005)  # the "Main menu" plate of the options and levels screens
-level_button_x=(200 500 800)
-level_button_y=540
-pause_continue=(960 555)
-pause_restart=(960 735)
-pause_main_menu=(960 915)
-death_button=(960 785)
-completion_buttons_x=(640 960 1280)
-completion_buttons_y=756
+# --- where the buttons are centred on a full-screen window, as the game lays them out: buttonmap
+# prints each as "name x y" from the menu's and the overlays' own layout. It runs in a folder of
+# its own, where no remembered window could make it lay out anything but the full screen.
+declare -A button_centres
+buttonmap_folder=$(make_game_folder buttonmap nosaves)
+while read -r name x y; do button_centres[$name]="$x $y"; done < <(cd "$buttonmap_folder" && "$build/buttonmap" 2>"$work/buttonmap.err")
+for name in main_play main_options main_quit back_to_main level_1 level_2 level_3 pause_continue pause_restart \
+  pause_main_menu death_respawn completion_main_menu completion_restart completion_next; do
+  [[ -n "${button_centres[$name]:-}" ]] ||
+    { echo "FAIL: buttonmap gives no button $name (it gave: ${!button_centres[*]}; $(cat "$work/buttonmap.err"))" >&2; exit 1; }
+done
+# Each an array of x and y.
+read -ra main_play <<<"${button_centres[main_play]}"
+read -ra main_options <<<"${button_centres[main_options]}"
+read -ra main_quit <<<"${button_centres[main_quit]}"
+read -ra back_to_main <<<"${button_centres[back_to_main]}"  # the options and levels screens' "Main menu"
+read -ra pause_continue <<<"${button_centres[pause_continue]}"
+read -ra pause_restart <<<"${button_centres[pause_restart]}"
+read -ra pause_main_menu <<<"${button_centres[pause_main_menu]}"
+read -ra death_button <<<"${button_centres[death_respawn]}"
+read -ra level_1 <<<"${button_centres[level_1]}"
+read -ra level_2 <<<"${button_centres[level_2]}"
+read -ra level_3 <<<"${button_centres[level_3]}"
+level_button_x=("${level_1[0]}" "${level_2[0]}" "${level_3[0]}")
+level_button_y=${level_1[1]}
+read -ra completion_main_menu <<<"${button_centres[completion_main_menu]}"
+read -ra completion_restart <<<"${button_centres[completion_restart]}"
+read -ra completion_next <<<"${button_centres[completion_next]}"
+completion_buttons_x=("${completion_main_menu[0]}" "${completion_restart[0]}" "${completion_next[0]}")
+completion_buttons_y=${completion_main_menu[1]}
 
 # A corner of the window that every menu screen, the pause menu and the story panel show as the
 # bare backdrop art, and that a running level covers with its own picture.

@@ -32,16 +32,14 @@ for line in Type=Application "Categories=Game;ArcadeGame;" Terminal=false Exec=q
 done
 desktop-file-validate "$entry" || fail "desktop-file-validate rejects the entry"
 
-# The icon PNGs come from the asset generator; check them once the build makes them.
+# The icon PNGs, drawn by the asset generator, one for each size a desktop asks for.
 icons_checked=0
-if [[ -d "$build/icons" ]]; then
-  for size in 32 64 128; do
-    icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quenmoor.png"
-    [[ -f "$icon" ]] || fail "no ${size}x${size} icon installed"
-    [[ "$(identify -format '%m %wx%h' "$icon")" == "PNG ${size}x${size}" ]] || fail "the ${size}x${size} icon is $(identify -format '%m %wx%h' "$icon")"
-    icons_checked=$((icons_checked + 1))
-  done
-fi
+for size in 32 64 128; do
+  icon="$prefix/share/icons/hicolor/${size}x${size}/apps/quenmoor.png"
+  [[ -f "$icon" ]] || fail "no ${size}x${size} icon installed"
+  [[ "$(identify -format '%m %wx%h' "$icon")" == "PNG ${size}x${size}" ]] || fail "the ${size}x${size} icon is $(identify -format '%m %wx%h' "$icon")"
+  icons_checked=$((icons_checked + 1))
+done
 
 # --- the installed game, started through its launcher from an unrelated folder
 home="$work/home"
@@ -114,5 +112,5 @@ mkdir -p "$three/quenmoor/Assets/mine"
 refused "is not the link to the game's assets" HOME="$home" XDG_DATA_HOME="$three"
 [[ "$(ls -A "$three/quenmoor/Assets")" == mine ]] || fail "the launcher wrote into a real Assets folder: $(ls -A "$three/quenmoor/Assets")"
 
-echo "install: $asset_files asset files, $icons_checked icons checked$([[ -d "$build/icons" ]] || echo ' (the build makes no icons yet)'), 5 runs through the launcher"
+echo "install: $asset_files asset files, $icons_checked icons checked, 5 runs through the launcher"
 echo "install: ok"

@@ -2,10 +2,10 @@
 # Every level is forgiving for a person, in every window size a player's screen is likely to have:
 # levelcheck --human plays each level's committed route for that size and fails when the route
 # does not finish, or when a crossing allows fewer than ten frames (167 ms); at 30 frames a second
-# the same 167 ms (levels 1 and 3: level 2's pit run still asks a 30 fps player for a tenth of a
-# second). Traps run only near the view, so each size has its route: 1920x1080 on the test's own
-# screen, 1280x720 and 2560x1440 on screens of their own. The log shows, per level and size, the
-# worst death's cost, the blind landings, the first meeting with each hazard and the rests.
+# the same 167 ms, for every level. Traps run only near the view, so each size has its route:
+# 1920x1080 on the test's own screen, 1280x720 and 2560x1440 on screens of their own. The log
+# shows, per level and size, the worst death's cost, the blind landings, the first meeting with
+# each hazard and the rests.
 source "$(dirname "$0")/lib.sh"
 
 levelcheck="$build/levelcheck"
@@ -39,7 +39,7 @@ runs=()
 for size in 1920x1080 1280x720 2560x1440; do
   for level in 1 2 3; do runs+=("$level $size 60"); done
 done
-runs+=("1 1920x1080 30" "3 1920x1080 30")
+runs+=("1 1920x1080 30" "2 1920x1080 30" "3 1920x1080 30")
 for run in "${runs[@]}"; do
   read -r level size fps <<<"$run"
   while (($(running) >= 2)); do sleep 0.2; done

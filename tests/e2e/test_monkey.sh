@@ -49,12 +49,25 @@ movement=(space w a d Left Right Control_L c)
 chain=()
 events=0
 add() { chain+=("$@"); }
-move() { if outside_quit "$1" "$2"; then add mousemove "$1" "$2"; events=$((events + 1)); fi; }
+pointer_x=0
+move() { if outside_quit "$1" "$2"; then add mousemove "$1" "$2"; pointer_x=$1; events=$((events + 1)); fi; }
+# Return, the keypad's Enter and Space activate the focused item, and the keys before them may
+# have moved the main menu's focus onto Quit. So the pointer first moves onto Play, to a point it
+# is not at already, and a frame or two passes: on the main menu the focus follows it onto Play;
+# on the other screens that point is on no item, or on level 3's button.
+activates=" space Return KP_Enter "
+aim_at_play() {
+  local x=$((800 + RANDOM % 320))
+  ((x == pointer_x)) && x=$((x + 1))
+  move "$x" "${main_play[1]}"
+  add sleep 0.2
+}
 # A press is held across a frame or two, as the game reads the button while handling it.
 click() { move "$1" "$2"; add mousedown "${3:-1}" sleep 0.1 mouseup "${3:-1}" sleep 0.03; events=$((events + 2)); }
-hold() { add keydown "$1" sleep "$2" keyup "$1"; events=$((events + 2)); }
+guard() { [[ "$activates" == *" $1 "* || "$activates" == *" ${2:-} "* ]] && aim_at_play || true; }
+hold() { guard "$1"; add keydown "$1" sleep "$2" keyup "$1"; events=$((events + 2)); }
 # Two keys at once, the second let go first: running while jumping or crouching.
-chord() { add keydown "$1" sleep 0.05 keydown "$2" sleep "$3" keyup "$2" sleep 0.05 keyup "$1"; events=$((events + 4)); }
+chord() { guard "$1" "$2"; add keydown "$1" sleep 0.05 keydown "$2" sleep "$3" keyup "$2" sleep 0.05 keyup "$1"; events=$((events + 4)); }
 flush() { ((${#chain[@]})) && xdotool "${chain[@]}"; chain=(); }
 # No subshells for the random choices: they would draw from a reseeded generator, and the seed
 # would no longer replay the run's actions.

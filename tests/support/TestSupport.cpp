@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "shell/ButtonCentres.h"
 #include "shell/Globals.h"
 
 #include <grp.h>
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace test {
@@ -127,6 +129,15 @@ void keepShot(const sf::Image& image, const std::string& name) {
     if (!folder || !*folder) return;
     fs::create_directories(folder);
     EXPECT_TRUE(image.saveToFile((fs::path(folder) / (name + ".png")).string())) << name;
+}
+
+sf::Vector2i buttonCentre(const std::string& name) {
+    // One layout for each window size the suite uses.
+    static std::map<std::pair<float, float>, ButtonCentres> laidOut;
+    const std::pair<float, float> size{window.width, window.height};
+    auto found = laidOut.find(size);
+    if (found == laidOut.end()) found = laidOut.emplace(size, ButtonCentres()).first;
+    return found->second[name];
 }
 
 std::string readFile(const fs::path& path) {

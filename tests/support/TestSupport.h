@@ -89,6 +89,10 @@ void keepShot(const sf::Image& image, const std::string& name);
 // root. body may only touch files: the child shares the window and the audio device.
 int asUnprivilegedUser(const std::function<int()>& body);
 
+// Where the named button is centred at the window's current size, as the game lays it out
+// (ButtonCentres: main_play, back_to_main, level_2, pause_restart, ...).
+sf::Vector2i buttonCentre(const std::string& name);
+
 // Whole-file helpers.
 std::string readFile(const std::filesystem::path& path);
 void writeFile(const std::filesystem::path& path, const std::string& bytes);

@@ -1,24 +1,25 @@
 """Level 2, the Drowned Keep: every fire in the keep burns to one beat.
 
-The level teaches one idea and then tests it: a fire trap flares for a moment on a steady beat,
-and all of them flare together, so a player who stands beside one, watches it die down and walks
-through can do the same anywhere. Every fire stands under a low arch with just room to walk, so
-it is passed that way and no other. The start hall shows it three times on open floor with room
-to stand between the fires, and a fourth waits at the head of the zigzag; afterwards fire always
-has room to stand on either side, and the fire gallery in the west tests the beat in earnest:
-six fires in a row, too many to run through in one breath. Other traps keep their distance from
-the fire, so no two cycles drift against each other where there is nowhere to wait.
+The level teaches one idea, tests it and then twists it: a fire trap flares for a moment on a
+steady beat, and all of them flare together, so a player who stands beside one, watches it die
+down and walks through can do the same anywhere. Every fire stands under a low arch with just
+room to walk, so it is passed that way and no other. The start hall shows it three times on open
+floor with room to stand between the fires; the fire gallery in the west tests it four times in
+a row; then two pairs of fires share an arch each, both flames passed on one beat. Every other
+hazard is first met alone on safe floor, a checkpoint close behind: deadly ground at the great
+pit, a ceiling trap and a lightning bolt in the tower's base, a saw on the gallery floor; the
+storeys then combine them with fire.
 
 Route: from the start hall (floor row 73, top left) a zigzag of ledges leads down to the patrol
-hall (floor row 97); a hole in its floor drops into the cellar, crossed on a grating to the
-first key. Back up, a step and a high walk with a checkpoint carry the way over the guards, and
-the patrol hall's own checkpoint stands before the great pit: stepping stones over deadly
-ground, with ceiling traps and lightning hanging over some of the gaps. Past it the tower's base
-hall holds four fires, and four storeys are climbed by shafts at alternate ends, one or two
-traps a storey; the second key waits in the side room of the top storey. The upper gallery
-(floor row 49) leads west past the last checkpoint: a low corridor of ceiling traps, seven pits,
-a tall chamber of ledges with the third key, the fire gallery, and a step up to the exit door
-above the start.
+hall (floor row 97), where the first key lies on a block before the guards' beat; they are
+jumped under a high vault, to the checkpoint before the great pit: stepping stones over
+deadly ground. Past it the tower's base hall holds its lessons and three fires, then a
+checkpoint; four storeys are climbed by shafts at alternate ends, one or two traps a storey, to
+the second key and the last checkpoint at the head of the upper gallery (floor row 49), which
+leads west: a low corridor of ceiling traps, nine narrow pits, the third key on a block under a
+tall chamber of ledges, the fire gallery, and a step up to the exit door above the start. The
+undercroft under the patrol hall, the top storey's side room and the chamber are there to be
+explored, for extra lives and diamonds.
 """
 
 from canvas import Canvas
@@ -35,6 +36,13 @@ def arched_fires(cv, floor, ceiling, cols, half=3):
     for c in cols:
         cv.wall(ceiling + 1, c - half, floor - 4, c + half)
     fires(cv, floor, cols)
+
+
+def paired_fires(cv, floor, ceiling, c):
+    """Two fire traps three columns apart under one arch ten columns long: the same beat, but
+    both flames are passed in one breath, with no room to stand between them."""
+    cv.wall(ceiling + 1, c - 3, floor - 4, c + 6)
+    fires(cv, floor, [c, c + 3])
 
 
 START_FLOOR = 73
@@ -113,58 +121,56 @@ def shaft(cv):
 
 def patrol_hall(cv):
     """Columns 56-127, floor row 97: the guards' hall. A hole in the floor leads to the cellar;
-    past two fires a step and a high walk (floor row 92, under the hall's ceiling) carry the way
-    over most of the guards' beat: from it the player watches them walk beneath, drops behind
-    them and runs on to the checkpoint at the great pit. (Under the high walk there is no room to
-    jump a guard; the way back west jumps them in the open east end, then runs through.)"""
+    past a fire the first key lies on a block two rows high before the guards' beat, and a high
+    vault over the beat leaves room to jump them (a cell tall) from the block or the level floor.
+    No ledge above the beat: a drop from one would land beside the guards out of sight on a small
+    screen."""
     hall(cv, 56, 127, 88, PATROL)
     platform(cv, 91, 56, 58, '#')       # the zigzag's last ledge reaches the shaft's east wall,
     cv.wall(89, 59, 90, 59)             # which closes its end: it is left by its west end
     cv.carve(97, 59, 97, 65)
     arched_fires(cv, PATROL, 88, [74])
     put_all(cv, [(95, 66), (95, 74)])
-    cv.carve(85, 82, 88, 93)            # headroom over the climb and the ends of the high walk,
-    cv.carve(85, 100, 88, 104)          # with the hall's ceiling left low over its checkpoint
-    cv.wall(94, 84, 96, 87)             # the step
-    platform(cv, 92, 91, 104, "#")      # the high walk: wait there for the guards to pass beneath
-    checkpoint(cv, 92, 96)
+    cv.carve(85, 82, 88, 126)           # a high vault over the guards' beat
+    cv.wall(95, 89, 96, 91)             # a block to jump the guards from
+    item(cv, 93, 90, '+')
     put_all(cv, [(91, 92), (91, 102)])
 
 
 def cellar(cv):
     """Columns 59-126 under the patrol hall, floor row 109: steps down to the flooded undercroft,
-    crossed on a grating whose slots (two columns, narrower than a body) show the deadly water
-    below, and the first key on a low dais at the far end. A dead end walked twice, so it asks
-    for nothing but the walk."""
+    a grating whose slots (two columns, narrower than a body) show the deadly water below, a
+    fire and five ceiling traps over it, and an extra life between two fires on a low dais at the
+    far end. Off the way, for a player who wants the life."""
     cv.carve(98, 59, 108, 126)
     # Steps down from under the hole, two rows at most, so the grating is seen before it is met.
     for row, c0, c1 in ((100, 59, 61), (102, 62, 63), (104, 64, 65), (106, 66, 67), (108, 68, 69)):
         cv.wall(row, c0, 108, c1)
-    for c0 in range(72, 113, 4):
+    for c0 in range(70, 118, 3):
         pit(cv, c0, c0 + 1, CELLAR)
+    pit(cv, 118, 118, CELLAR)           # the last slots, one column, at the dais
+    pit(cv, 120, 120, CELLAR)
     cv.wall(107, 121, 108, 126)         # the dais
-    item(cv, 105, 124, '+')
-    item(cv, 108, 117, 'o')
-    arched_fires(cv, CELLAR, 97, [86])
-    put_all(cv, [(106, c) for c in range(76, 117, 10)] + [(104, c) for c in range(81, 92, 10)])
+    item(cv, 105, 124, 'o')
+    fires(cv, 107, [122, 126])          # on the dais, either side of the extra life
+    for c in (79, 92, 103, 108, 114):   # the undercroft's ceiling traps, beyond the fire
+        crusher(cv, CELLAR, c)
+    arched_fires(cv, CELLAR, 97, [84])
+    put_all(cv, [(106, c) for c in range(76, 117, 10)] + [(106, 81), (106, 91)])
     put_all(cv, [(101, 63), (104, 67)])
     deco(cv, 102, 78, 'Q')
     deco(cv, 102, 108, 'Q')
 
 
 def great_pit(cv):
-    """Columns 128-215: stepping stones over deadly ground; ceiling traps and lightning hang over
-    some of the gaps, so each leap is timed."""
-    cv.carve(88, 128, 98, 215)
-    cv.fill(99, 128, 99, 215, 'n')
+    """Columns 128-217: stepping stones over deadly ground and nothing else, right after the
+    checkpoint: the first meeting with deadly ground, where a fall costs seconds."""
+    cv.carve(88, 128, 98, 217)
+    cv.fill(99, 128, 99, 217, 'n')
     for c in FIRST_STONES:
         cv.put(PATROL, c, 'h')
     for c in STONES:
         platform(cv, PATROL, c, min(c + 2, 212))
-    for c in (150, 158, 166, 182, 198):  # over the gaps
-        cv.put(88, c, '3')
-    for c in (174, 191, 207):           # over gaps between the wide stones
-        cv.put(88, c, '1')
     put_all(cv, [(95, c + 1) for c in STONES[::2]])
     put_all(cv, [(91, 161), (91, 177), (91, 205)])
     item(cv, 91, 163, 'o')
@@ -207,10 +213,14 @@ def hanging_lightning(cv, floor, c):
 
 
 def base_hall(cv):
-    """The tower's base, walked left to right: four fires under low arches, sixteen columns
-    apart, with room to stand between them."""
-    arched_fires(cv, PATROL, 85, [224, 240, 256, 272])
-    put_all(cv, [(95, 228), (95, 236), (95, 244), (95, 252), (95, 260), (95, 268)])
+    """The tower's base, walked left to right: a ceiling trap, then a lightning bolt, each alone
+    under its arch on safe floor, then three fires with room to stand between them, and the
+    checkpoint before the shaft."""
+    hanging_crusher(cv, PATROL, 228)
+    hanging_lightning(cv, PATROL, 242)
+    arched_fires(cv, PATROL, 85, [256, 268, 280])
+    checkpoint(cv, PATROL, 286)
+    put_all(cv, [(95, 222), (95, 235), (95, 249), (95, 262), (95, 274)])
 
 
 def shaft_ledges(cv, lower, upper, right):
@@ -252,64 +262,72 @@ def storey_61(cv):
 
 
 def storey_49(cv):
-    """The top storey: a side room east of the shaft with the second key behind three fires."""
+    """The top storey: a side room east of the shaft, its diamonds behind three fires and a bolt
+    (the second key waits at the gallery's checkpoint, by the shaft)."""
     arched_fires(cv, GALLERY, 37, [268, 278, 288])
-    item(cv, 47, 294, '+')
-    put_all(cv, [(47, 271), (47, 281), (47, 290)])
+    put_all(cv, [(47, 271), (47, 281), (47, 290), (47, 294)])
+    lightning(cv, GALLERY, 296)         # and a bolt over the last diamond
 
 
 def crusher_corridor(cv):
-    """Columns 214-248 of the upper gallery: a low corridor with five ceiling traps; a shield
-    charm and the last checkpoint before it."""
+    """Columns 221-248 of the upper gallery: a low corridor with four ceiling traps; the second
+    key, a shield charm and the last checkpoint before it."""
     hall(cv, 2, 249, 37, GALLERY)
     checkpoint(cv, GALLERY, 246)
     item(cv, 47, 244, '7')
-    cv.wall(38, 214, 44, 242)
-    for c in (240, 234, 228, 222, 216):
+    item(cv, 46, 248, '+')
+    cv.wall(38, 221, 44, 242)
+    for c in (241, 235, 229, 223):
         crusher(cv, GALLERY, c)
     put_all(cv, [(47, 237), (47, 231), (47, 225)])
 
 
 def pit_run(cv):
-    """Columns 144-213: seven pits of deadly ground, two with a saw at the bottom, and no fire
-    among them: the hops are the test here, right after the checkpoint."""
-    for c0 in range(204, 143, -10):
-        pit(cv, c0, c0 + 5, GALLERY)
-        put_all(cv, [(44, c0 + 2)])
-        if c0 in (184, 164):            # a saw at the bottom of two of the pits
-            cv.put(GALLERY + 2, c0 + 2, '#')
-            saw(cv, GALLERY + 2, c0 + 2)
-    put_all(cv, [(47, 150), (47, 170), (47, 190), (47, 200)])
+    """Columns 140-213: a saw alone on the floor, then nine pits of deadly ground three columns
+    wide (cleared from a standstill at 30 frames a second too), one with a saw at the bottom, and
+    no fire among them: the hops are the test here."""
+    saw(cv, GALLERY, 213)               # first a saw alone on the floor
+    for c0 in range(204, 139, -8):
+        pit(cv, c0, c0 + 2, GALLERY)
+        put_all(cv, [(44, c0 + 1)])
+        if c0 == 172:                   # then one at the bottom of a pit
+            cv.put(GALLERY + 2, c0 + 1, '#')
+            saw(cv, GALLERY + 2, c0 + 1)
+    put_all(cv, [(47, 161), (47, 185)])
 
 
 def key_chamber(cv):
-    """Columns 112-132: a tall chamber of ledges rising to the third key."""
+    """Columns 112-132: the third key on the block in the gallery's floor, and above it a tall
+    chamber of ledges rising to an extra life, under a bolt."""
     cv.carve(28, 112, 37, 132)
     cv.wall(46, 118, 48, 121)
     platform(cv, 43, 125, 129)
     platform(cv, 40, 115, 119)
     platform(cv, 37, 125, 129)
     platform(cv, 34, 114, 120)
-    item(cv, 32, 116, '+')
+    item(cv, 45, 119, '+')
+    item(cv, 32, 116, 'o')
+    cv.put(28, 122, '#')                # a bolt hangs over the ledges' gap
+    cv.put(29, 122, '1')
     put_all(cv, [(41, 127), (38, 117), (35, 127), (32, 119)])
-    put_all(cv, [(45, 136), (45, 138), (45, 104), (45, 106)])
+    put_all(cv, [(45, 136), (45, 138), (45, 110), (45, 112)])
     deco(cv, 29, 121, 'M')
 
 
 def west_gallery(cv):
-    """Columns 40-104: the fire gallery, six fires eight columns apart under low arches (they
-    flare together, so the run needs a pause between them), and a shelf with an extra life."""
-    arched_fires(cv, GALLERY, 37, [98, 90, 82, 74, 66, 58])
-    cv.wall(46, 49, 48, 51)
-    platform(cv, 43, 41, 45)
-    item(cv, 42, 43, 'o')
-    put_all(cv, [(47, 94), (47, 86), (47, 78), (41, 42), (41, 44)])
+    """Columns 53-107: the fire gallery, four fires eight columns apart under low arches (they
+    flare together, so the run needs a pause between them), then the twist: two pairs of fires,
+    each pair under one arch, passed on one beat."""
+    arched_fires(cv, GALLERY, 37, [104, 96, 88, 80])
+    for c in (68, 56):
+        paired_fires(cv, GALLERY, 37, c)
+    put_all(cv, [(47, 100), (47, 92), (47, 84), (47, 76), (47, 62)])
 
 
 def door_hall(cv):
-    """Columns 2-38: the exit door, above the start hall, on a floor two rows up; three fires."""
+    """Columns 2-38: the exit door, above the start hall, on a floor two rows up: a rest after the
+    last pair of fires."""
     cv.wall(DOOR_FLOOR, 2, GALLERY - 1, 38)
     door(cv, DOOR_FLOOR, 12)
-    arched_fires(cv, DOOR_FLOOR, 37, [16, 24, 32])
     put_all(cv, line(45, 20, 36, 8))
     stand(cv, DOOR_FLOOR, 3, 'W')
