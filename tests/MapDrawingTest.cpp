@@ -350,6 +350,10 @@ TEST(TileCoverage, ReadsSolidClearAndMixedBlocks) {
     EXPECT_EQ(tile.at(1, 0), TileCoverage::Block::Clear);
     EXPECT_EQ(tile.at(1, 1), TileCoverage::Block::Mixed);
     EXPECT_EQ(tile.at(0, 1), TileCoverage::Block::Mixed);
+    // only clear and opaque texels: drawn as a cutout; a shadow texel keeps the block blended
+    EXPECT_TRUE(tile.cutoutAt(0, 1));
+    EXPECT_FALSE(tile.cutoutAt(1, 1));
+    EXPECT_FALSE(tile.cutoutAt(0, 0));
     // 49 x 64 does not line up with the cells: drawn whole
     EXPECT_FALSE(coverage.tile(rowOf(*findTile('B'))).splits);
     // a picture too small to hold the tile, or a wrong entry, splits nothing
@@ -370,17 +374,24 @@ TEST(InkBounds, LeavesOutOnlyClearTexels) {
     sf::Texture texture;
     ASSERT_TRUE(texture.loadFromImage(picture));
     InkBounds ink;
+    // a cutout only where every texel of the part and around it is clear or opaque
     const struct {
         sf::IntRect rect;
         sf::IntRect part;
+        bool cutout;
     } cases[] = {
-        {{0, 0, 32, 32}, {5, 3, 5, 18}},     // both texels
-        {{8, 16, 8, 8}, {1, 4, 1, 1}},       // the red one alone
-        {{32, 0, 32, 32}, {0, 0, 0, 0}},     // nothing
-        {{60, 0, 8, 8}, {0, 0, 8, 8}},       // beyond the picture: not known
-        {{16, 0, -16, 32}, {0, 0, 16, 32}},  // mirrored
+        {{0, 0, 32, 32}, {5, 3, 5, 18}, false},     // both texels
+        {{8, 16, 8, 8}, {1, 4, 1, 1}, true},        // the red one alone
+        {{4, 19, 6, 2}, {5, 1, 1, 1}, true},        // the red one at the rectangle's edge
+        {{5, 3, 4, 18}, {0, 0, 1, 1}, false},       // the faint one alone
+        {{32, 0, 32, 32}, {0, 0, 0, 0}, false},     // nothing
+        {{60, 0, 8, 8}, {0, 0, 8, 8}, false},       // beyond the picture: not known
+        {{16, 0, -16, 32}, {0, 0, 16, 32}, false},  // mirrored
     };
-    for (const auto& c : cases) EXPECT_EQ(ink.of(&texture, c.rect), c.part) << c.rect.left << "," << c.rect.width;
+    for (const auto& c : cases) {
+        EXPECT_EQ(ink.of(&texture, c.rect), c.part) << c.rect.left << "," << c.rect.width;
+        EXPECT_EQ(ink.cutout(&texture, c.rect), c.cutout) << c.rect.left << "," << c.rect.width;
+    }
     // The tile set's are known from its first reading, as its picture gives them: the spikes are
     // a strip at the top of their cell.
     const TileRect& ground = cellKind(Cell::DeadlyGround).rect;

@@ -15,11 +15,22 @@ public:
     // the whole rectangle when it is mirrored or not known, empty (zero size) when nothing shows.
     // Each rectangle is read from its texture once; the tile set's are known from its first reading.
     sf::IntRect of(const sf::Texture* texture, const sf::IntRect& rect);
+    // Whether every texel of that part, and of the texels around it, is clear or opaque: then the
+    // part may be drawn as a cutout (SpriteBatch::addQuad).
+    bool cutout(const sf::Texture* texture, const sf::IntRect& rect);
+
+    struct Ink {
+        sf::IntRect part;
+        bool cutout = false;
+    };
 
 private:
+    const Ink& find(const sf::Texture* texture, const sf::IntRect& rect);
     using Key = std::tuple<const sf::Texture*, int, int, int, int>;
-    std::map<Key, sf::IntRect> known;
+    std::map<Key, Ink> known;
 };
 
 // The same part, read from a picture.
 sf::IntRect inkWithin(const sf::Image& picture, const sf::IntRect& rect);
+// The part and whether it may be drawn as a cutout, read from a picture.
+InkBounds::Ink inkOf(const sf::Image& picture, const sf::IntRect& rect);

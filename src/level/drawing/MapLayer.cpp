@@ -282,22 +282,30 @@ void MapLayer::pinTouched(float left, float top, float right, float bottom) {
 
 void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) const {
     if (item.shown == 0) return;
-    // each row's runs of shown blocks, one quad per run; clear blocks and the solid blocks drawn
-    // first are left out
+    // each row's runs of shown blocks of one way of drawing, one quad per run; clear blocks and
+    // the solid blocks drawn first are left out. A solid run replaces what is under it, so it is
+    // drawn unblended; a run of clear-or-opaque texels unblended with its clear texels left out;
+    // only the rest blended: the same pixels for less work.
     const int wide = item.tile->blocksWide;
     const std::uint64_t blocks = item.shown & ~item.first;
     const auto drawn = [&](int i, int j) { return (blocks >> (j * wide + i) & 1) != 0; };
+    enum class Way { Unblended, Cutout, Blended };
+    const auto way = [&](int i, int j) {
+        if (item.tile->at(i, j) == TileCoverage::Block::Solid) return Way::Unblended;
+        return item.tile->cutoutAt(i, j) ? Way::Cutout : Way::Blended;
+    };
     for (int j = 0; j < item.tile->blocksHigh; ++j)
         for (int i = 0; i < wide;) {
             if (!drawn(i, j)) {
                 ++i;
                 continue;
             }
+            const Way run = way(i, j);
             int end = i + 1;
-            while (end < wide && drawn(end, j)) ++end;
+            while (end < wide && drawn(end, j) && way(end, j) == run) ++end;
             batch.addPart(item.texture, item.transform, item.rect, item.color,
                           sf::IntRect(i * blockTexels, j * blockTexels, (end - i) * blockTexels, blockTexels), target,
-                          sf::BlendAlpha, blockInset);
+                          run == Way::Blended ? sf::BlendAlpha : sf::BlendNone, blockInset, run == Way::Cutout);
             i = end;
         }
 }
@@ -305,8 +313,11 @@ void MapLayer::drawTile(const Item& item, sf::RenderTarget& target, SpriteBatch&
 void MapLayer::drawSprite(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) {
     if (item.shown == 0) return;
     const sf::IntRect part = ink.of(item.texture, item.rect);
-    if (part.width > 0 && part.height > 0)
-        batch.addPart(item.texture, item.transform, item.rect, item.color, part, target);
+    if (part.width == 0 || part.height == 0) return;
+    // clear-or-opaque texels in an opaque colour: a cutout gives the blended picture
+    const bool cutout = item.color.a == 255 && ink.cutout(item.texture, item.rect);
+    batch.addPart(item.texture, item.transform, item.rect, item.color, part, target,
+                  cutout ? sf::BlendNone : sf::BlendAlpha, 0, cutout);
 }
 
 void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, SpriteBatch& batch) {

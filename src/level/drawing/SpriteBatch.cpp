@@ -1,6 +1,7 @@
 #include "level/drawing/SpriteBatch.h"
 
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/OpenGL.hpp>
 #include <algorithm>
 #include <cstdlib>
 
@@ -12,7 +13,7 @@ void SpriteBatch::add(const sf::Sprite& sprite, sf::RenderTarget& target) {
 
 void SpriteBatch::addPart(const sf::Texture* partTexture, const sf::Transform& transform, const sf::IntRect& rect,
                           sf::Color color, const sf::IntRect& part, sf::RenderTarget& target,
-                          const sf::BlendMode& blend, float inset) {
+                          const sf::BlendMode& blend, float inset, bool cutout) {
     // A mirrored rectangle (negative width or height) runs its texels the other way.
     const auto texel = [](int start, int size, int offset) {
         return static_cast<float>(start) + static_cast<float>(size < 0 ? -offset : offset);
@@ -27,14 +28,15 @@ void SpriteBatch::addPart(const sf::Texture* partTexture, const sf::Transform& t
     sf::Vertex corners[4];
     quadCorners(corners, {x0, y0, x1, y1}, {u0, v0, u1, v1}, color);
     for (sf::Vertex& corner : corners) corner.position = transform.transformPoint(corner.position);
-    addQuad(partTexture, corners, target, blend);
+    addQuad(partTexture, corners, target, blend, cutout);
 }
 
 void SpriteBatch::addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target,
-                          const sf::BlendMode& blend) {
-    if (quadTexture != texture || blend != blendMode) flush(target);
+                          const sf::BlendMode& blend, bool cutout) {
+    if (quadTexture != texture || blend != blendMode || cutout != cutoutMode) flush(target);
     texture = quadTexture;
     blendMode = blend;
+    cutoutMode = cutout;
     // The quad's own strip, joined to the previous one by two degenerate triangles that cover
     // nothing. Six vertices per quad keep every quad's triangles in the same position within the
     // strip, so each is rasterized as if drawn alone.
@@ -51,7 +53,16 @@ void SpriteBatch::flush(sf::RenderTarget& target) {
     if (vertices.getVertexCount() > 0) {
         sf::RenderStates states(texture);
         states.blendMode = blendMode;
+        // The alpha test is the target's fixed-function state, which SFML leaves alone; without
+        // the target's context the quads are drawn blended, which gives the same picture.
+        const bool test = cutoutMode && target.setActive(true);
+        if (cutoutMode && !test) states.blendMode = sf::BlendAlpha;
+        if (test) {
+            glEnable(GL_ALPHA_TEST);
+            glAlphaFunc(GL_GREATER, 0.5f);
+        }
         target.draw(vertices, states);
+        if (test) glDisable(GL_ALPHA_TEST);
         ++drawCalls;
         vertices.clear();
     }

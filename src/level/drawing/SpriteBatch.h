@@ -19,11 +19,13 @@ public:
     // coordinates that far inside the part's edges.
     void addPart(const sf::Texture* partTexture, const sf::Transform& transform, const sf::IntRect& rect,
                  sf::Color color, const sf::IntRect& part, sf::RenderTarget& target,
-                 const sf::BlendMode& blend = sf::BlendAlpha, float inset = 0);
+                 const sf::BlendMode& blend = sf::BlendAlpha, float inset = 0, bool cutout = false);
     // Adds a quad given by its corners (0,0), (0,h), (w,0), (w,h) in that order.
-    // A quad drawn with another blend mode than the collected ones first draws those.
+    // A quad drawn with another blend mode than the collected ones first draws those. A cutout is
+    // drawn with its texels of alpha below one half left out: for a picture whose texels are all
+    // clear or opaque, drawn unblended, that is the blended picture.
     void addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target,
-                 const sf::BlendMode& blend = sf::BlendAlpha);
+                 const sf::BlendMode& blend = sf::BlendAlpha, bool cutout = false);
     // Draws what was collected; call before drawing anything else into the target.
     void flush(sf::RenderTarget& target);
     void resetCounters();
@@ -31,6 +33,7 @@ public:
 private:
     const sf::Texture* texture = nullptr;
     sf::BlendMode blendMode = sf::BlendAlpha;
+    bool cutoutMode = false;
     sf::VertexArray vertices{sf::TriangleStrip};
 };
 

@@ -40,8 +40,11 @@ TileCoverage::Tile readTile(const sf::Image& image, const TileRect& rect) {
     if (tile.blocksWide * tile.blocksHigh > TileCoverage::maxBlocks) return TileCoverage::Tile{};
     tile.splits = true;
     for (int j = 0; j < tile.blocksHigh; ++j)
-        for (int i = 0; i < tile.blocksWide; ++i)
+        for (int i = 0; i < tile.blocksWide; ++i) {
             tile.blocks.push_back(classify(image, rect.left + i * b, rect.top + j * b));
+            tile.cutouts.push_back(tile.blocks.back() == TileCoverage::Block::Mixed &&
+                                   isClearOrOpaque(image, sf::IntRect(rect.left + i * b, rect.top + j * b, b, b)));
+        }
     return tile;
 }
 
@@ -87,7 +90,7 @@ namespace {
 struct TileSetReading {
     TileCoverage coverage;
     bool backdropOpaque;
-    std::map<std::tuple<int, int, int, int>, sf::IntRect> ink;  // by rectangle
+    std::map<std::tuple<int, int, int, int>, InkBounds::Ink> ink;  // by rectangle
 };
 
 std::tuple<int, int, int, int> corners(const sf::IntRect& rect) {
@@ -108,7 +111,7 @@ const TileSetReading& tileSetReading() {
         for (const CellKind& kind : cellKinds) {
             if (kind.painted != Painted::Tile && kind.painted != Painted::FromTileSet) continue;
             const sf::IntRect rect(kind.rect.left, kind.rect.top, kind.rect.width, kind.rect.height);
-            read.ink[corners(rect)] = inkWithin(tileSet, rect);
+            read.ink[corners(rect)] = inkOf(tileSet, rect);
         }
         return read;
     }();
@@ -119,7 +122,7 @@ const TileSetReading& tileSetReading() {
 
 const TileCoverage& tileSetCoverage() { return tileSetReading().coverage; }
 
-const sf::IntRect* tileSetInk(const sf::IntRect& rect) {
+const InkBounds::Ink* tileSetInk(const sf::IntRect& rect) {
     const auto& ink = tileSetReading().ink;
     const auto found = ink.find(corners(rect));
     return found == ink.end() ? nullptr : &found->second;
@@ -141,6 +144,22 @@ bool isOpaque(const sf::Image& picture, const sf::IntRect& area) {
         for (int x = area.left; x < area.left + area.width; ++x)
             if (pixels[(static_cast<std::size_t>(y) * size.x + static_cast<std::size_t>(x)) * 4 + 3] != 255)
                 return false;
+    return true;
+}
+
+bool isClearOrOpaque(const sf::Image& picture, const sf::IntRect& area) {
+    const sf::Vector2u size = picture.getSize();
+    const bool inside = area.left >= 0 && area.top >= 0 && area.width > 0 && area.height > 0 &&
+                        area.left + area.width <= static_cast<int>(size.x) &&
+                        area.top + area.height <= static_cast<int>(size.y);
+    if (!inside) return false;
+    const sf::Uint8* pixels = picture.getPixelsPtr();
+    for (int y = area.top; y < area.top + area.height; ++y)
+        for (int x = area.left; x < area.left + area.width; ++x) {
+            const sf::Uint8 alpha =
+                pixels[(static_cast<std::size_t>(y) * size.x + static_cast<std::size_t>(x)) * 4 + 3];
+            if (alpha != 0 && alpha != 255) return false;
+        }
     return true;
 }
 

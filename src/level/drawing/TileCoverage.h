@@ -3,6 +3,7 @@
 // one cell (16 art pixels). A solid block hides everything drawn before it on its cell, and a clear
 // one changes nothing; the map drawing uses this to leave out what would be painted over anyway.
 #include "level/WorldGeometry.h"
+#include "level/drawing/InkBounds.h"
 
 #include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -23,8 +24,12 @@ public:
         int blocksHigh = 0;
         std::vector<Block> blocks;  // row by row
         std::vector<int> solids;    // each solid block's picture (solidPicture), -1 for the others
+        // Mixed blocks whose every texel is clear or opaque: drawn unblended with the clear texels
+        // left out by the alpha test, they give the blended picture for less work.
+        std::vector<bool> cutouts;
         Block at(int i, int j) const { return blocks[static_cast<std::size_t>(j * blocksWide + i)]; }
         int solidAt(int i, int j) const { return solids[static_cast<std::size_t>(j * blocksWide + i)]; }
+        bool cutoutAt(int i, int j) const { return cutouts[static_cast<std::size_t>(j * blocksWide + i)]; }
     };
 
     TileCoverage() = default;
@@ -59,10 +64,12 @@ const TileCoverage& tileSetCoverage();
 // anything, it replaces it, so it may be drawn without blending.
 bool isOpaque(const sf::Image& picture);
 bool isOpaque(const sf::Image& picture, const sf::IntRect& area);
+// True when every pixel of the area is fully clear or fully opaque.
+bool isClearOrOpaque(const sf::Image& picture, const sf::IntRect& area);
 
 // The ink bounds (see InkBounds) of a tile's rectangle or the deadly ground's in the tile set,
 // read with the coverage; null for another rectangle.
-const sf::IntRect* tileSetInk(const sf::IntRect& rect);
+const InkBounds::Ink* tileSetInk(const sf::IntRect& rect);
 
 // Whether the level background is opaque, read once like the tile set.
 bool backgroundIsOpaque();
