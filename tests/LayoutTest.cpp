@@ -417,20 +417,10 @@ struct Screens {
 
 std::string shapeName(Shape shape) { return std::to_string(shape.width) + "x" + std::to_string(shape.height); }
 
-TEST(Layout, EveryScreenFitsAtEveryShape) {
-    for (const Shape shape : shapes) {
-        SCOPED_TRACE(shapeName(shape));
-        const WindowShape sized(shape);
-        Screens screens;
-        for (auto& screen : screens.all()) {
-            SCOPED_TRACE(screen.name);
-            screen.draw();  // fills what is set while drawing: key names, counters, death words
-            for (const std::string& fault : faults(screen.pieces())) ADD_FAILURE() << fault;
-        }
-    }
-}
-
-TEST(Layout, LitLabelsReadOnTheirPlates) {
+// Draws every screen once at every shape (which fills what is set while drawing: key names,
+// counters, death words), then checks it.
+template <class Check>
+void forEveryScreenAtEveryShape(Check check) {
     for (const Shape shape : shapes) {
         SCOPED_TRACE(shapeName(shape));
         const WindowShape sized(shape);
@@ -438,15 +428,27 @@ TEST(Layout, LitLabelsReadOnTheirPlates) {
         for (auto& screen : screens.all()) {
             SCOPED_TRACE(screen.name);
             screen.draw();
-            for (const Button& button : screen.pieces().buttons) {
-                screens.input.mouse = {static_cast<int>(button.plate.left + button.plate.width / 2),
-                                       static_cast<int>(button.plate.top + button.plate.height / 2)};
-                const double ratio = labelContrast(screen.draw, *button.label, button.plate);
-                screens.input.mouse = {-10000, -10000};
-                EXPECT_GE(ratio, minimumContrast) << button.name << " lit";
-            }
+            check(screens, screen);
         }
     }
+}
+
+TEST(Layout, EveryScreenFitsAtEveryShape) {
+    forEveryScreenAtEveryShape([](Screens&, Screens::Named& screen) {
+        for (const std::string& fault : faults(screen.pieces())) ADD_FAILURE() << fault;
+    });
+}
+
+TEST(Layout, LitLabelsReadOnTheirPlates) {
+    forEveryScreenAtEveryShape([](Screens& screens, Screens::Named& screen) {
+        for (const Button& button : screen.pieces().buttons) {
+            screens.input.mouse = {static_cast<int>(button.plate.left + button.plate.width / 2),
+                                   static_cast<int>(button.plate.top + button.plate.height / 2)};
+            const double ratio = labelContrast(screen.draw, *button.label, button.plate);
+            screens.input.mouse = {-10000, -10000};
+            EXPECT_GE(ratio, minimumContrast) << button.name << " lit";
+        }
+    });
 }
 
 TEST(Layout, LevelButtonsLightAsClearlyAsPlates) {

@@ -32,12 +32,7 @@ Script runAndJump(int runUp) {
 
 bool survives(const TileMap& map, const Script& script) {
     auto level = runningLevel(map, standingOn(2, 9));
-    LevelDriver driver(*level, frame60);
-    for (const ScriptRun& run : script)
-        for (int i = 0; i < run.frames; ++i) {
-            driver.held = run.held;
-            level->simulateFrame(frame60);
-        }
+    LevelDriver(*level, frame60).simulate(script);
     return !level->player.dead && level->player.body.left > (14 + 8) * cell;
 }
 

@@ -19,12 +19,7 @@ constexpr Actions right = 1u << Action::Right, jump = 1u << Action::Jump;
 // Plays the script from the start; true when the player is alive and past the column.
 bool survivesPast(const TileMap& map, const Script& script, int column) {
     auto level = runningLevel(map, standingOn(2, 9));
-    LevelDriver driver(*level, frame60);
-    for (const ScriptRun& run : script)
-        for (int i = 0; i < run.frames; ++i) {
-            driver.held = run.held;
-            level->simulateFrame(frame60);
-        }
+    LevelDriver(*level, frame60).simulate(script);
     return !level->player.dead && level->player.body.left > static_cast<float>(column) * cell;
 }
 
