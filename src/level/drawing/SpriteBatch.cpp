@@ -37,14 +37,10 @@ void SpriteBatch::addQuad(const sf::Texture* quadTexture, const sf::Vertex (&cor
     texture = quadTexture;
     blendMode = blend;
     cutoutMode = cutout;
-    // The quad's own strip, joined to the previous one by two degenerate triangles that cover
-    // nothing. Six vertices per quad keep every quad's triangles in the same position within the
-    // strip, so each is rasterized as if drawn alone.
-    if (vertices.getVertexCount() > 0) {
-        vertices.append(vertices[vertices.getVertexCount() - 1]);
-        vertices.append(corners[0]);
-    }
-    for (const sf::Vertex& corner : corners) vertices.append(corner);
+    // The two triangles a lone sprite's strip is cut into, each with its vertices in the strip's
+    // order, so each is rasterized as if drawn alone; six vertices a quad also let the renderer
+    // see the pair as one rectangle.
+    for (const int corner : {0, 1, 2, 2, 1, 3}) vertices.append(corners[corner]);
     ++sprites;
     fill += windowArea(corners, target.getSize());
 }

@@ -34,7 +34,7 @@ private:
     const sf::Texture* texture = nullptr;
     sf::BlendMode blendMode = sf::BlendAlpha;
     bool cutoutMode = false;
-    sf::VertexArray vertices{sf::TriangleStrip};
+    sf::VertexArray vertices{sf::Triangles};
 };
 
 // An axis-aligned box by its edges: in window pixels, a sprite's own coordinates or texels.
