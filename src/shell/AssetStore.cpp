@@ -1,5 +1,6 @@
 #include "shell/AssetStore.h"
 
+#include "level/drawing/LinearShading.h"
 #include "shell/ImageDecoding.h"
 #include "shell/PngFile.h"
 #include "shell/RegularFile.h"
@@ -191,7 +192,7 @@ void AssetStore::loadTextures(ImageDecoding* early) {
             repeatPrevious(textures);
             continue;
         }
-        texture.update(image.pixels.data());
+        LinearShading::upload(texture, image.pixels.data());
     }
 }
 

@@ -1,9 +1,13 @@
 #include "level/drawing/SpriteBatch.h"
 
+#include "level/drawing/LinearShading.h"
+
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/OpenGL.hpp>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <iterator>
 
 void SpriteBatch::add(const sf::Sprite& sprite, sf::RenderTarget& target) {
     const sf::IntRect rect = sprite.getTextureRect();
@@ -31,12 +35,37 @@ void SpriteBatch::addPart(const sf::Texture* partTexture, const sf::Transform& t
     addQuad(partTexture, corners, target, blend, cutout);
 }
 
+namespace {
+
+// How many pixels one texel spans along an edge from corner a to corner b.
+float pixelsPerTexel(float positionFrom, float positionTo, float texelFrom, float texelTo) {
+    return std::abs((positionTo - positionFrom) / (texelTo - texelFrom));
+}
+
+bool whole(float pixels) { return pixels >= 1 && std::abs(pixels - std::round(pixels)) < 1.0f / 64; }
+
+}  // namespace
+
+// Texels of whole pixels (a block's inset aside) put a pixel centre on a texel edge only where the
+// quad itself sits on a half pixel, so the renderer's two ways of shading pick the same texels;
+// at other scales some centres land on edges, where the two may round apart.
+bool SpriteBatch::shownAsItIs(const sf::Vertex (&corners)[4]) {
+    const bool white = std::all_of(std::begin(corners), std::end(corners),
+                                   [](const sf::Vertex& corner) { return corner.color == sf::Color::White; });
+    const sf::Vertex &topLeft = corners[0], &bottomLeft = corners[1], &topRight = corners[2];
+    return white &&
+           whole(pixelsPerTexel(topLeft.position.x, topRight.position.x, topLeft.texCoords.x, topRight.texCoords.x)) &&
+           whole(pixelsPerTexel(topLeft.position.y, bottomLeft.position.y, topLeft.texCoords.y, bottomLeft.texCoords.y));
+}
+
 void SpriteBatch::addQuad(const sf::Texture* quadTexture, const sf::Vertex (&corners)[4], sf::RenderTarget& target,
                           const sf::BlendMode& blend, bool cutout) {
-    if (quadTexture != texture || blend != blendMode || cutout != cutoutMode) flush(target);
+    const bool linear = shownAsItIs(corners);
+    if (quadTexture != texture || blend != blendMode || cutout != cutoutMode || linear != linearMode) flush(target);
     texture = quadTexture;
     blendMode = blend;
     cutoutMode = cutout;
+    linearMode = linear;
     // The two triangles a lone sprite's strip is cut into, each with its vertices in the strip's
     // order, so each is rasterized as if drawn alone; six vertices a quad also let the renderer
     // see the pair as one rectangle.
@@ -49,6 +78,7 @@ void SpriteBatch::flush(sf::RenderTarget& target) {
     if (vertices.getVertexCount() > 0) {
         sf::RenderStates states(texture);
         states.blendMode = blendMode;
+        if (linearMode) states.shader = LinearShading::textureOnly();
         // The alpha test is the target's fixed-function state, which SFML leaves alone; without
         // the target's context the quads are drawn blended, which gives the same picture.
         const bool test = cutoutMode && target.setActive(true);

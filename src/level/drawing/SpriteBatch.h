@@ -34,6 +34,9 @@ private:
     const sf::Texture* texture = nullptr;
     sf::BlendMode blendMode = sf::BlendAlpha;
     bool cutoutMode = false;
+    bool linearMode = false;  // drawn with LinearShading's shader
+    // White vertices and texels of whole pixels: the texture shown as it is, by LinearShading.
+    static bool shownAsItIs(const sf::Vertex (&corners)[4]);
     sf::VertexArray vertices{sf::Triangles};
 };
 
