@@ -2,6 +2,7 @@
 
 #include "level/TileLegend.h"
 #include "level/drawing/InkBounds.h"
+#include "level/drawing/LinearShading.h"
 #include "shell/FrameCuts.h"
 #include "shell/Globals.h"
 
@@ -71,9 +72,16 @@ int TileCoverage::solidId(const sf::Image& tileSet, int left, int top) {
     const sf::Vector2i corner(left, top);
     for (std::size_t id = 0; id < solidCorners.size(); ++id)
         if (solidCorners[id] == corner) return static_cast<int>(id);
+    const unsigned side = static_cast<unsigned>(pictureBlocks * blockTexels);
+    sf::Image picture;
+    picture.create(side, side);
+    for (int j = 0; j < pictureBlocks; ++j)
+        for (int i = 0; i < pictureBlocks; ++i)
+            picture.copy(tileSet, static_cast<unsigned>(i * blockTexels), static_cast<unsigned>(j * blockTexels),
+                         sf::IntRect(left, top, blockTexels, blockTexels));
     auto texture = std::make_unique<sf::Texture>();
-    if (!texture->loadFromImage(tileSet, sf::IntRect(left, top, blockTexels, blockTexels))) return -1;
-    texture->setRepeated(true);
+    if (!texture->create(side, side)) return -1;
+    LinearShading::upload(*texture, picture.getPixelsPtr());
     solidCorners.push_back(corner);
     solidTextures.push_back(std::move(texture));
     return static_cast<int>(solidTextures.size()) - 1;
