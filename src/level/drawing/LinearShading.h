@@ -11,7 +11,8 @@
 
 class LinearShading : sf::GlResource {
 public:
-    // Fills a texture, created at its size, with RGBA pixels, stored blue first.
+    // Fills a texture, created at its size, with RGBA pixels, stored blue first; without pixels,
+    // only stores it so (for a copy of the window).
     static void upload(sf::Texture& texture, const std::uint8_t* pixels);
     // The shader that shows its texture alone, as the fixed pipeline does under white vertices;
     // null where the card runs no shaders, which leaves the fixed pipeline to draw the same picture.
