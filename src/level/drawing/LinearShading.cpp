@@ -22,10 +22,10 @@ void LinearShading::upload(sf::Texture& texture, const std::uint8_t* pixels) {
 const sf::Shader* LinearShading::textureOnly() {
     static sf::Shader shader;
     static const bool loaded =
-        sf::Shader::isAvailable() &&
-        shader.loadFromMemory("uniform sampler2D picture;\n"
-                              "void main() { gl_FragColor = texture2D(picture, gl_TexCoord[0].xy); }\n",
-                              sf::Shader::Fragment);
+        sf::Shader::isAvailable() && shader.loadFromMemory(
+                                         "uniform sampler2D picture;\n"
+                                         "void main() { gl_FragColor = texture2D(picture, gl_TexCoord[0].xy); }\n",
+                                         sf::Shader::Fragment);
     if (loaded) shader.setUniform("picture", sf::Shader::CurrentTexture);
     return loaded ? &shader : nullptr;
 }
