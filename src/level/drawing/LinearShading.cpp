@@ -19,13 +19,19 @@ void LinearShading::upload(sf::Texture& texture, const std::uint8_t* pixels) {
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
+namespace {
+
+// what the fixed pipeline computes under white vertices: the texel times one
+constexpr char textureOnlySource[] =
+    "uniform sampler2D picture;\n"
+    "void main() { gl_FragColor = texture2D(picture, gl_TexCoord[0].xy); }\n";
+
+}  // namespace
+
 const sf::Shader* LinearShading::textureOnly() {
     static sf::Shader shader;
     static const bool loaded =
-        sf::Shader::isAvailable() && shader.loadFromMemory(
-                                         "uniform sampler2D picture;\n"
-                                         "void main() { gl_FragColor = texture2D(picture, gl_TexCoord[0].xy); }\n",
-                                         sf::Shader::Fragment);
+        sf::Shader::isAvailable() && shader.loadFromMemory(textureOnlySource, sf::Shader::Fragment);
     if (loaded) shader.setUniform("picture", sf::Shader::CurrentTexture);
     return loaded ? &shader : nullptr;
 }
