@@ -11,7 +11,9 @@
 #include "proving/LevelCheck.h"
 #include "proving/LevelDriver.h"
 #include "proving/RouteSearch.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
+#include "shell/PngFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -365,40 +367,67 @@ TEST(TileCoverage, ReadsSolidClearAndMixedBlocks) {
 }
 
 // The part of a rectangle with ink: clear rows and columns around it are left out, a clear
-// rectangle draws nothing, a mirrored one is drawn whole.
+// rectangle draws nothing, one beyond the picture is drawn whole.
 TEST(InkBounds, LeavesOutOnlyClearTexels) {
     sf::Image picture;
     picture.create(64, 32, sf::Color::Transparent);
     picture.setPixel(5, 3, sf::Color(0, 0, 0, 1));  // faint ink still counts
     picture.setPixel(9, 20, sf::Color::Red);
-    sf::Texture texture;
-    ASSERT_TRUE(texture.loadFromImage(picture));
-    InkBounds ink;
     // a cutout only where every texel of the part and around it is clear or opaque
     const struct {
         sf::IntRect rect;
         sf::IntRect part;
         bool cutout;
     } cases[] = {
-        {{0, 0, 32, 32}, {5, 3, 5, 18}, false},     // both texels
-        {{8, 16, 8, 8}, {1, 4, 1, 1}, true},        // the red one alone
-        {{4, 19, 6, 2}, {5, 1, 1, 1}, true},        // the red one at the rectangle's edge
-        {{5, 3, 4, 18}, {0, 0, 1, 1}, false},       // the faint one alone
-        {{32, 0, 32, 32}, {0, 0, 0, 0}, false},     // nothing
-        {{60, 0, 8, 8}, {0, 0, 8, 8}, false},       // beyond the picture: not known
-        {{16, 0, -16, 32}, {0, 0, 16, 32}, false},  // mirrored
+        {{0, 0, 32, 32}, {5, 3, 5, 18}, false},  // both texels
+        {{8, 16, 8, 8}, {1, 4, 1, 1}, true},     // the red one alone
+        {{4, 19, 6, 2}, {5, 1, 1, 1}, true},     // the red one at the rectangle's edge
+        {{5, 3, 4, 18}, {0, 0, 1, 1}, false},    // the faint one alone
+        {{32, 0, 32, 32}, {0, 0, 0, 0}, false},  // nothing
+        {{60, 0, 8, 8}, {0, 0, 8, 8}, false},    // beyond the picture: not known
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ink.of(&texture, c.rect), c.part) << c.rect.left << "," << c.rect.width;
-        EXPECT_EQ(ink.cutout(&texture, c.rect), c.cutout) << c.rect.left << "," << c.rect.width;
+        const InkBounds::Ink ink = inkOf(picture, c.rect);
+        EXPECT_EQ(ink.part, c.part) << c.rect.left << "," << c.rect.width;
+        EXPECT_EQ(ink.cutout, c.cutout) << c.rect.left << "," << c.rect.width;
     }
-    // The tile set's are known from its first reading, as its picture gives them: the spikes are
-    // a strip at the top of their cell.
+}
+
+// The store reads the ink of every rectangle the map cuts from the art as it decodes the files,
+// as the files themselves give it: the spikes are a strip at the top of their cell. A texture
+// nobody read, or a mirrored frame, is drawn whole and blended.
+TEST(InkBounds, TheStoreReadsTheArtsInkFromItsFiles) {
+    const auto decoded = [](int entry) {
+        PngFile file;
+        std::string problem;
+        const std::string path = std::string(QUENMOOR_BUILD_DIR) + "/" + catalogue::artFolder +
+                                 catalogue::textureFiles[entry];
+        EXPECT_TRUE(file.read(path, 8192, problem)) << path << ": " << problem;
+        return file;
+    };
+    const InkBounds ink;
     const TileRect& ground = cellKind(Cell::DeadlyGround).rect;
     const sf::IntRect groundRect(ground.left, ground.top, ground.width, ground.height);
     const sf::IntRect spikes = ink.of(&assets.textures[Tex::TileSet], groundRect);
-    EXPECT_EQ(spikes, inkWithin(assets.textures[Tex::TileSet].copyToImage(), groundRect));
+    EXPECT_EQ(spikes, inkWithin(decoded(Tex::TileSet), groundRect));
     EXPECT_LT(spikes.width * spikes.height * 2, ground.width * ground.height);
+    // every frame of the map's strips, as its file gives it
+    for (const FrameCut* cut : mapCuts) {
+        const PngFile file = decoded(cut->texture);
+        for (int f = 0; f < cut->frames; ++f) {
+            const InkBounds::Ink read = inkOf(file, frame(*cut, f));
+            EXPECT_EQ(ink.of(&assets.textures[std::size_t(cut->texture)], frame(*cut, f)), read.part) << cut->label << f;
+            EXPECT_EQ(ink.cutout(&assets.textures[std::size_t(cut->texture)], frame(*cut, f)), read.cutout)
+                << cut->label << f;
+        }
+    }
+    sf::Texture unread;
+    ASSERT_TRUE(unread.create(64, 32));
+    EXPECT_EQ(ink.of(&unread, {8, 16, 8, 8}), sf::IntRect(0, 0, 8, 8));
+    EXPECT_FALSE(ink.cutout(&unread, {8, 16, 8, 8}));
+    const sf::IntRect mirrored = mirroredFrame(cuts::enemy, 0);
+    EXPECT_EQ(ink.of(&assets.textures[Tex::Enemy], mirrored), sf::IntRect(0, 0, -mirrored.width, mirrored.height));
+    EXPECT_FALSE(ink.cutout(&assets.textures[Tex::Enemy], mirrored));
 }
 
 // A room where every kind of cell meets walls: the door and its text, pick-ups and traps beside

@@ -45,8 +45,6 @@ sf::BlendMode opaqueBlend(Layers layers, bool opaque) {
 
 Level::Level(TileMap levelMap, sf::Vector2f start, int index)
     : Scene(startRectFor(start)), player(this), enemies(), ui() {
-    tileSetCoverage();  // read once, before the first frame
-    backgroundIsOpaque();
     const sf::Vector2u size = window.getSize();
     cameraX = player.body.left - static_cast<float>(size.x / 2);
     cameraY = player.body.top - static_cast<float>(size.y / 2) - 150;
