@@ -152,6 +152,7 @@ private:
     void setUpOverlaySprites();
     void setUpOverlayTexts();
     void setUpStory();
+    void fitTexts();
     void keepTypedPart();
     void fitButtonLabels();
 

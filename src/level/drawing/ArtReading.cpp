@@ -8,10 +8,12 @@ namespace {
 
 // Every rectangle the game cuts from the catalogue's pictures, but for the tile legend's.
 template <std::size_t N, typename Visit>
-void eachFrame(const FrameCut* const (&group)[N], int entry, const Visit& visit) {
+int eachFrame(const FrameCut* const (&group)[N], int entry, const Visit& visit) {
+    int frames = 0;
     for (const FrameCut* cut : group)
         if (cut->texture == entry)
-            for (int f = 0; f < cut->frames; ++f) visit(frame(*cut, f));
+            for (int f = 0; f < cut->frames; ++f, ++frames) visit(frame(*cut, f));
+    return frames;
 }
 
 }  // namespace
@@ -21,10 +23,10 @@ void ArtReading::read(int entry, const sf::Texture& texture, const Texels& pictu
     if (entry == cuts::backdrop.texture) backdropOpaque = isOpaque(picture, rectOf(cuts::backdrop));
     if (entry == Tex::Background) backgroundOpaque = isOpaque(picture);
     const auto visit = [&](const sf::IntRect& rect) { readInk(texture, picture, rect); };
-    eachFrame(postureCuts, entry, visit);
-    eachFrame(mapCuts, entry, visit);
-    eachFrame(singleCuts, entry, visit);
-    visit(sf::IntRect(0, 0, picture.width, picture.height));  // a sprite showing its whole texture
+    const int cut = eachFrame(postureCuts, entry, visit) + eachFrame(mapCuts, entry, visit) +
+                    eachFrame(singleCuts, entry, visit);
+    // A picture nothing is cut from is drawn whole (the door, the shield pick-up).
+    if (cut == 0 && entry != Tex::TileSet) visit(sf::IntRect(0, 0, picture.width, picture.height));
 }
 
 // What the map may draw from the tile set as whole sprites: the tiles, and the pictures of their own.
