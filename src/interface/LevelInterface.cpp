@@ -6,7 +6,6 @@
 #include "shell/TextFit.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -37,24 +36,6 @@ void applyLook(sf::Text& text, const std::string& string, const TextLook& look) 
     text.setOutlineThickness(static_cast<float>(look.thickness));
 }
 
-// The overlay and story texts as the last layout fitted them, and for which window: every level's
-// interface fits the same texts into the same rooms, so the second and third take the first's.
-struct FittedTexts {
-    sf::Vector2f window{-1, -1};  // the size laid out for: window.width and window.height
-    sf::Text pause[4], death[2], completionButtons[3], completionTitle, story[3];
-    std::string storyStrings[3];
-};
-
-FittedTexts& lastFitted() {
-    static FittedTexts fitted;
-    return fitted;
-}
-
-template <typename T, std::size_t N>
-void copyAll(const T (&from)[N], T (&to)[N]) {
-    std::copy(std::begin(from), std::end(from), std::begin(to));
-}
-
 }  // namespace
 
 LevelInterface::LevelInterface()
@@ -74,33 +55,9 @@ void LevelInterface::layOut() {
     setUpHudTexts();
     setUpHudSprites();
     setUpOverlaySprites();
-    fitTexts();
-    keepTypedPart();
-}
-
-// Fitting is most of a layout's work (glyphs made at every size tried): done once per window size.
-void LevelInterface::fitTexts() {
-    FittedTexts& fitted = lastFitted();
-    const sf::Vector2f size(window.width, window.height);
-    if (fitted.window != size) {
-        setUpOverlayTexts();
-        fitButtonLabels();
-        setUpStory();
-        fitted.window = size;
-        copyAll(pauseTexts, fitted.pause);
-        copyAll(deathTexts, fitted.death);
-        copyAll(completionButtonTexts, fitted.completionButtons);
-        fitted.completionTitle = completionTitle;
-        copyAll(storyTexts, fitted.story);
-        copyAll(storyStrings, fitted.storyStrings);
-        return;
-    }
-    copyAll(fitted.pause, pauseTexts);
-    copyAll(fitted.death, deathTexts);
-    copyAll(fitted.completionButtons, completionButtonTexts);
-    completionTitle = fitted.completionTitle;
-    copyAll(fitted.story, storyTexts);
-    copyAll(fitted.storyStrings, storyStrings);
+    setUpOverlayTexts();
+    fitButtonLabels();
+    setUpStory();
 }
 
 float LevelInterface::rowIconY(int row) { return window.height / 21.6 + row * window.height / 9.8181; }
@@ -231,6 +188,7 @@ void LevelInterface::setUpStory() {
         storyTexts[i].setPosition(W / 2, H / 2);
     }
     for (sf::Text& text : storyTexts) text.setString("");
+    keepTypedPart();
 }
 
 // Laid out again while a story is being typed, the part already typed takes the new line breaks:

@@ -152,7 +152,6 @@ private:
     void setUpOverlaySprites();
     void setUpOverlayTexts();
     void setUpStory();
-    void fitTexts();
     void keepTypedPart();
     void fitButtonLabels();
 
