@@ -7,9 +7,9 @@
 #include "shell/Input.h"
 
 Game::Game()
-    : levels(new Level[3]{Level(builtinLevel(0).map, builtinLevel(0).start, 0),
-                          Level(builtinLevel(1).map, builtinLevel(1).start, 1),
-                          Level(builtinLevel(2).map, builtinLevel(2).start, 2)}) {
+    : levels(new Level[3]{Level(builtinLevel(0).map, builtinLevel(0).start, 0, LevelInterface::Fitting::WhenDrawn),
+                          Level(builtinLevel(1).map, builtinLevel(1).start, 1, LevelInterface::Fitting::WhenDrawn),
+                          Level(builtinLevel(2).map, builtinLevel(2).start, 2, LevelInterface::Fitting::WhenDrawn)}) {
     assets.forgetGlyphs();  // the sizes tried while the screens fitted their texts
 }
 
