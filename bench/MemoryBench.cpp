@@ -18,7 +18,8 @@ double megabytes(double bytes) { return bytes / 1048576.0; }
 
 void sayAssetMemory() {
     double textures = 0, samples = 0;
-    for (const sf::Texture& texture : assets.textures.distinct()) textures += 4.0 * texture.getSize().x * texture.getSize().y;
+    for (const sf::Texture& texture : assets.textures.distinct())
+        textures += 4.0 * texture.getSize().x * texture.getSize().y;
     assets.loadMusic();
     for (const sf::SoundBuffer& buffer : assets.soundBuffers) samples += 2.0 * buffer.getSampleCount();
     // OpenAL keeps a copy of its own of every buffer's samples.

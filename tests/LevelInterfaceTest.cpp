@@ -135,10 +135,13 @@ TEST_F(LevelInterfaceTest, AGameLevelFitsItsTextsWhenFirstDrawn) {
         EXPECT_EQ(a.getOrigin(), b.getOrigin()) << name;
     };
     const auto expectAllSame = [&] {
-        for (int i = 0; i < 4; ++i) expectSame(level.ui.pauseTexts[i], fitted.pauseTexts[i], "pause " + std::to_string(i));
-        for (int i = 0; i < 2; ++i) expectSame(level.ui.deathTexts[i], fitted.deathTexts[i], "death " + std::to_string(i));
+        for (int i = 0; i < 4; ++i)
+            expectSame(level.ui.pauseTexts[i], fitted.pauseTexts[i], "pause " + std::to_string(i));
+        for (int i = 0; i < 2; ++i)
+            expectSame(level.ui.deathTexts[i], fitted.deathTexts[i], "death " + std::to_string(i));
         for (int i = 0; i < 3; ++i) {
-            expectSame(level.ui.completionButtonTexts[i], fitted.completionButtonTexts[i], "completion " + std::to_string(i));
+            expectSame(level.ui.completionButtonTexts[i], fitted.completionButtonTexts[i],
+                       "completion " + std::to_string(i));
             expectSame(level.ui.storyTexts[i], fitted.storyTexts[i], "story " + std::to_string(i));
             EXPECT_EQ(level.ui.storyStrings[i], fitted.storyStrings[i]) << i;
         }

@@ -400,8 +400,8 @@ TEST(InkBounds, TheStoreReadsTheArtsInkFromItsFiles) {
     const auto decoded = [](int entry) {
         PngFile file;
         std::string problem;
-        const std::string path = std::string(QUENMOOR_BUILD_DIR) + "/" + catalogue::artFolder +
-                                 catalogue::textureFiles[entry];
+        const std::string path =
+            std::string(QUENMOOR_BUILD_DIR) + "/" + catalogue::artFolder + catalogue::textureFiles[entry];
         EXPECT_TRUE(file.read(path, 8192, problem)) << path << ": " << problem;
         return file;
     };
@@ -416,7 +416,8 @@ TEST(InkBounds, TheStoreReadsTheArtsInkFromItsFiles) {
         const PngFile file = decoded(cut->texture);
         for (int f = 0; f < cut->frames; ++f) {
             const InkBounds::Ink read = inkOf(file, frame(*cut, f));
-            EXPECT_EQ(ink.of(&assets.textures[std::size_t(cut->texture)], frame(*cut, f)), read.part) << cut->label << f;
+            EXPECT_EQ(ink.of(&assets.textures[std::size_t(cut->texture)], frame(*cut, f)), read.part)
+                << cut->label << f;
             EXPECT_EQ(ink.cutout(&assets.textures[std::size_t(cut->texture)], frame(*cut, f)), read.cutout)
                 << cut->label << f;
         }

@@ -23,8 +23,8 @@ void ArtReading::read(int entry, const sf::Texture& texture, const Texels& pictu
     if (entry == cuts::backdrop.texture) backdropOpaque = isOpaque(picture, rectOf(cuts::backdrop));
     if (entry == Tex::Background) backgroundOpaque = isOpaque(picture);
     const auto visit = [&](const sf::IntRect& rect) { readInk(texture, picture, rect); };
-    const int cut = eachFrame(postureCuts, entry, visit) + eachFrame(mapCuts, entry, visit) +
-                    eachFrame(singleCuts, entry, visit);
+    const int cut =
+        eachFrame(postureCuts, entry, visit) + eachFrame(mapCuts, entry, visit) + eachFrame(singleCuts, entry, visit);
     // A picture nothing is cut from is drawn whole (the door, the shield pick-up).
     if (cut == 0 && entry != Tex::TileSet) visit(sf::IntRect(0, 0, picture.width, picture.height));
 }

@@ -35,9 +35,7 @@ sf::IntRect InkBounds::of(const sf::Texture* texture, const sf::IntRect& rect) c
     return find(texture, rect).part;
 }
 
-bool InkBounds::cutout(const sf::Texture* texture, const sf::IntRect& rect) const {
-    return find(texture, rect).cutout;
-}
+bool InkBounds::cutout(const sf::Texture* texture, const sf::IntRect& rect) const { return find(texture, rect).cutout; }
 
 // A rectangle the art was not read for (mirrored, or none) is drawn whole and blended.
 InkBounds::Ink InkBounds::find(const sf::Texture* texture, const sf::IntRect& rect) {

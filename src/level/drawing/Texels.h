@@ -21,11 +21,12 @@ struct Texels {
           height(static_cast<int>(image.getSize().y)) {}
 
     sf::Uint8 alpha(int x, int y) const {
-        return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 + 3];
+        return rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4 +
+                    3];
     }
     // Whether the picture holds every texel of the area (and the area has any).
     bool holds(const sf::IntRect& area) const {
-        return area.left >= 0 && area.top >= 0 && area.width > 0 && area.height > 0 && area.left + area.width <= width &&
-               area.top + area.height <= height;
+        return area.left >= 0 && area.top >= 0 && area.width > 0 && area.height > 0 &&
+               area.left + area.width <= width && area.top + area.height <= height;
     }
 };
