@@ -23,13 +23,13 @@ struct RouteCandidate {
     bool personMoves = false;
     RouteResult route;
     bool completes = false;
-    int tooTight = 0;   // crossings under the required frames
-    int blind = 0;      // blind landings beside danger
-    int tooCostly = 0;  // crossings whose death costs too much
-    int restless = 0;   // hard passages following another without a rest
+    int tooTight = 0;    // crossings under the required frames
+    int blind = 0;       // blind landings beside danger
+    int tooCostly = 0;   // crossings whose death costs too much
+    int restless = 0;    // hard passages following another without a rest
     int firstAlone = 0;  // kinds of hazard first met alone
-    int tightest = 0;   // frames of the tightest crossing
-    float playing = 0;  // seconds, with a person's waits
+    int tightest = 0;    // frames of the tightest crossing
+    float playing = 0;   // seconds, with a person's waits
 
     bool betterThan(const RouteCandidate& other) const;
 };
