@@ -45,10 +45,25 @@ bool onAHalf(float camera) {
     return std::abs(fraction - 0.5f) < 1.0f / 64;
 }
 
-bool onATexelEdge(float windowPixel, float camera) {
-    const double world = static_cast<double>(windowPixel) + 0.5 + camera;
-    const double offset = world - 3 * std::round(world / 3);
-    return std::abs(offset) < 1.0 / 64;
+// Texel edges lie on the cells' grid, or off it by the offset a picture is drawn at (a fire stands
+// 85 pixels above its cell's top).
+bool onATexelEdge(double world, int offset = 0) {
+    const double from = world - offset;
+    return std::abs(from - pixelScale * std::round(from / pixelScale)) < 1.0 / 64;
+}
+
+// A pixel on a texel edge of a picture drawn off the grid from a cell beside or below it.
+bool onAnOffsetEdge(const Level& level, double worldX, double worldY) {
+    const int row = static_cast<int>(std::floor(worldY / tileSize));
+    const int column = static_cast<int>(std::floor(worldX / tileSize));
+    for (int r = row; r <= row + 3; ++r)
+        for (int c = column - 1; c <= column + 1; ++c) {
+            if (r < 0 || r >= level.mapRows || c < 0 || c >= level.mapWidth) continue;
+            const CellKind& kind = cellKind(cellAt(level.map, level.mapWidth, r, c));
+            const int offset = kind.shift - kind.lift;
+            if (offset != 0 && onATexelEdge(worldY, offset)) return true;
+        }
+    return false;
 }
 
 // How the fast picture differs from the plain one on a camera on a half pixel. There a merged quad,
@@ -61,7 +76,8 @@ struct HalfPixelDifference {
     int unexplained = 0;  // neither a colour the plain picture has within one pixel, nor on a texel edge
 };
 
-HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image& fast, sf::Vector2f camera) {
+HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image& fast, const Level& level) {
+    const sf::Vector2f camera(level.cameraX, level.cameraY);
     HalfPixelDifference d;
     const sf::Vector2u size = plain.getSize();
     const auto nearby = [&](unsigned x, unsigned y, sf::Color colour) {
@@ -78,25 +94,25 @@ HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image&
             const bool shifted = nearby(x, y, shown);
             // black art (an outline) shifted by a pixel is not a seam
             if (shown == sf::Color::Black && !shifted) ++d.clear;
-            const bool edge =
-                onATexelEdge(static_cast<float>(x), camera.x) || onATexelEdge(static_cast<float>(y), camera.y);
+            const double worldX = x + 0.5 + static_cast<double>(camera.x);
+            const double worldY = y + 0.5 + static_cast<double>(camera.y);
+            const bool edge = onATexelEdge(worldX) || onATexelEdge(worldY) || onAnOffsetEdge(level, worldX, worldY);
             if (!edge && !shifted) ++d.unexplained;
         }
     return d;
 }
 
 // The same pixels, or on a camera on a half pixel the bounded difference above.
-::testing::AssertionResult samePicture(const sf::Image& plain, const sf::Image& fast, sf::Vector2f camera) {
+::testing::AssertionResult samePicture(const sf::Image& plain, const sf::Image& fast, const Level& level) {
+    const sf::Vector2f camera(level.cameraX, level.cameraY);
     if (!onAHalf(camera.x) && !onAHalf(camera.y))
         return samePixels(plain, fast) << " at camera " << camera.x << ", " << camera.y;
-    const HalfPixelDifference d = halfPixelDifference(plain, fast, camera);
+    const HalfPixelDifference d = halfPixelDifference(plain, fast, level);
     if (d.clear == 0 && d.unexplained == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "half-pixel camera " << camera.x << ", " << camera.y << ": " << d.differing
                                          << " pixels differ, " << d.clear << " of them black, " << d.unexplained
                                          << " beyond a shifted texel edge";
 }
-
-sf::Vector2f cameraOf(const Level& level) { return {level.cameraX, level.cameraY}; }
 
 // Two copies of each built-in level, drawn over many frames and camera positions, one plain, one fast.
 class MapDrawingOverTheMap : public ::testing::TestWithParam<int> {};
@@ -211,7 +227,7 @@ public:
         if (plain->map != fast->map) return ::testing::AssertionFailure() << "the working maps differ";
         if (plain->player.body != fast->player.body) return ::testing::AssertionFailure() << "the players differ";
         if (!picture) return ::testing::AssertionSuccess();
-        return samePicture(plainPicture, test::grabWindow(), cameraOf(*fast));
+        return samePicture(plainPicture, test::grabWindow(), *fast);
     }
 };
 
@@ -310,7 +326,7 @@ TEST(MapDrawing, AFrameEndedByADeathOrTheDoorDrawsThePlainPicture) {
             return c.stateOfLevel ? level.*c.stateOfLevel : level.player.*c.stateOfPlayer;
         };
         ASSERT_TRUE(ended(*plain) && ended(*fast));
-        EXPECT_TRUE(samePicture(plainPicture, test::grabWindow(), cameraOf(*fast)));
+        EXPECT_TRUE(samePicture(plainPicture, test::grabWindow(), *fast));
         // The frame ended early: a whole frame's walk would have taken the player further.
         EXPECT_LT(fast->player.body.left, 9 * leveltest::cell + 100000 / 400 * 0.1 * 3);
     }
@@ -327,7 +343,7 @@ TEST(MapDrawing, HalfPixelCamerasShowNoSeams) {
                 level->cameraX = base.x + fraction.x;
                 level->cameraY = base.y + fraction.y;
             }
-            EXPECT_TRUE(samePicture(drawWith(*plain, plainPath), drawWith(*fast, fastPath), cameraOf(*fast)))
+            EXPECT_TRUE(samePicture(drawWith(*plain, plainPath), drawWith(*fast, fastPath), *fast))
                 << "level " << index + 1;
         }
     }
