@@ -97,7 +97,7 @@ void MenuFrame(benchmark::State& state) {
 void StartUp(benchmark::State& state) {
     for (auto _ : state) {
         AssetStore store;
-        benchmark::DoNotOptimize(store.textures.data());
+        benchmark::DoNotOptimize(&store.textures[0]);
         Game game;
         game.pass(frameTime);
         glFinish();
@@ -107,7 +107,7 @@ void StartUp(benchmark::State& state) {
 void StartUpAssets(benchmark::State& state) {
     for (auto _ : state) {
         AssetStore store;
-        benchmark::DoNotOptimize(store.textures.data());
+        benchmark::DoNotOptimize(&store.textures[0]);
     }
 }
 

@@ -33,12 +33,13 @@ bool sameImage(const sf::Texture& a, const sf::Texture& b) {
     return std::equal(ia.getPixelsPtr(), ia.getPixelsPtr() + bytes, ib.getPixelsPtr());
 }
 
+// The menu art and the tile set are one file: both entries hand out its one texture.
 TEST(AssetStore, LoadsTheWholeCatalogueWithTheTileSetAsItsOwnEntry) {
     expectCatalogueSizes(assets);
     for (int i = 0; i < Tex::Count; ++i) EXPECT_GT(assets.textures[std::size_t(i)].getSize().x, 0u) << i;
     for (int i = 0; i < Snd::Count; ++i) EXPECT_GT(assets.soundBuffers[std::size_t(i)].getSampleCount(), 0u) << i;
-    EXPECT_NE(assets.textures[Tex::MenuArt].getNativeHandle(), assets.textures[Tex::TileSet].getNativeHandle());
-    EXPECT_TRUE(sameImage(assets.textures[Tex::MenuArt], assets.textures[Tex::TileSet]));
+    EXPECT_EQ(&assets.textures[Tex::MenuArt], &assets.textures[Tex::TileSet]);
+    EXPECT_EQ(assets.textures.distinct().size(), std::size_t(Tex::Count - 1));
 }
 
 // The tracks come after the first frame, into the sounds the screens set to them meanwhile.
@@ -182,7 +183,7 @@ TEST(AssetStore, WithoutAnyAssetsEveryEntryStillExists) {
     AssetStore store;
     store.loadMusic();
     expectCatalogueSizes(store);
-    for (const sf::Texture& texture : store.textures) EXPECT_EQ(texture.getSize().x, 0u);
+    for (std::size_t i = 0; i < store.textures.size(); ++i) EXPECT_EQ(store.textures[i].getSize().x, 0u) << i;
     for (const sf::SoundBuffer& buffer : store.soundBuffers) EXPECT_EQ(buffer.getSampleCount(), 0u);
 }
 

@@ -118,6 +118,42 @@ struct Layout {
     sf::FloatRect lastPausePlate, deathPlate, lastCompletionPlate;
 };
 
+// The game's levels fit their overlay and story texts when first drawn, not at start: drawn, they
+// hold what an interface fitted at once holds, and a later layout fits them again at once.
+TEST_F(LevelInterfaceTest, AGameLevelFitsItsTextsWhenFirstDrawn) {
+    test::TempDir dir;
+    Level level(TileMap{"......", "......", "aaaaaa"}, {10.f, 10.f}, 1, LevelInterface::Fitting::WhenDrawn);
+    EXPECT_EQ(level.ui.pauseTexts[0].getString(), "") << "nothing fitted before the level is drawn";
+    const LevelInterface fitted;
+    // a story text holds what has been typed of it; its fitted string is storyStrings
+    const auto expectSame = [](const sf::Text& a, const sf::Text& b, const std::string& name) {
+        if (name.rfind("story", 0) != 0) {
+            EXPECT_EQ(a.getString(), b.getString()) << name;
+        }
+        EXPECT_EQ(a.getCharacterSize(), b.getCharacterSize()) << name;
+        EXPECT_EQ(a.getPosition(), b.getPosition()) << name;
+        EXPECT_EQ(a.getOrigin(), b.getOrigin()) << name;
+    };
+    const auto expectAllSame = [&] {
+        for (int i = 0; i < 4; ++i)
+            expectSame(level.ui.pauseTexts[i], fitted.pauseTexts[i], "pause " + std::to_string(i));
+        for (int i = 0; i < 2; ++i)
+            expectSame(level.ui.deathTexts[i], fitted.deathTexts[i], "death " + std::to_string(i));
+        for (int i = 0; i < 3; ++i) {
+            expectSame(level.ui.completionButtonTexts[i], fitted.completionButtonTexts[i],
+                       "completion " + std::to_string(i));
+            expectSame(level.ui.storyTexts[i], fitted.storyTexts[i], "story " + std::to_string(i));
+            EXPECT_EQ(level.ui.storyStrings[i], fitted.storyStrings[i]) << i;
+        }
+        expectSame(level.ui.completionTitle, fitted.completionTitle, "completion title");
+    };
+    level.update(1e6f / 60);
+    expectAllSame();
+    level.ui.pauseTexts[0].setString("");
+    level.ui.layOut();
+    expectAllSame();
+}
+
 TEST_F(LevelInterfaceTest, LayoutFollowsTheWindowSize) {
     const Layout layouts[] = {
         {1920,

@@ -12,7 +12,9 @@
 #include "proving/LevelCheck.h"
 #include "proving/LevelDriver.h"
 #include "proving/RouteSearch.h"
+#include "shell/FrameCuts.h"
 #include "shell/Globals.h"
+#include "shell/PngFile.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -44,10 +46,25 @@ bool onAHalf(float camera) {
     return std::abs(fraction - 0.5f) < 1.0f / 64;
 }
 
-bool onATexelEdge(float windowPixel, float camera) {
-    const double world = static_cast<double>(windowPixel) + 0.5 + camera;
-    const double offset = world - 3 * std::round(world / 3);
-    return std::abs(offset) < 1.0 / 64;
+// Texel edges lie on the cells' grid, or off it by the offset a picture is drawn at (a fire stands
+// 85 pixels above its cell's top).
+bool onATexelEdge(double world, int offset = 0) {
+    const double from = world - offset;
+    return std::abs(from - pixelScale * std::round(from / pixelScale)) < 1.0 / 64;
+}
+
+// A pixel on a texel edge of a picture drawn off the grid from a cell beside or below it.
+bool onAnOffsetEdge(const Level& level, double worldX, double worldY) {
+    const int row = static_cast<int>(std::floor(worldY / tileSize));
+    const int column = static_cast<int>(std::floor(worldX / tileSize));
+    for (int r = row; r <= row + 3; ++r)
+        for (int c = column - 1; c <= column + 1; ++c) {
+            if (r < 0 || r >= level.mapRows || c < 0 || c >= level.mapWidth) continue;
+            const CellKind& kind = cellKind(cellAt(level.map, level.mapWidth, r, c));
+            const int offset = kind.shift - kind.lift;
+            if (offset != 0 && onATexelEdge(worldY, offset)) return true;
+        }
+    return false;
 }
 
 // How the fast picture differs from the plain one on a camera on a half pixel. There a merged quad,
@@ -60,7 +77,8 @@ struct HalfPixelDifference {
     int unexplained = 0;  // neither a colour the plain picture has within one pixel, nor on a texel edge
 };
 
-HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image& fast, sf::Vector2f camera) {
+HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image& fast, const Level& level) {
+    const sf::Vector2f camera(level.cameraX, level.cameraY);
     HalfPixelDifference d;
     const sf::Vector2u size = plain.getSize();
     const auto nearby = [&](unsigned x, unsigned y, sf::Color colour) {
@@ -77,25 +95,25 @@ HalfPixelDifference halfPixelDifference(const sf::Image& plain, const sf::Image&
             const bool shifted = nearby(x, y, shown);
             // black art (an outline) shifted by a pixel is not a seam
             if (shown == sf::Color::Black && !shifted) ++d.clear;
-            const bool edge =
-                onATexelEdge(static_cast<float>(x), camera.x) || onATexelEdge(static_cast<float>(y), camera.y);
+            const double worldX = x + 0.5 + static_cast<double>(camera.x);
+            const double worldY = y + 0.5 + static_cast<double>(camera.y);
+            const bool edge = onATexelEdge(worldX) || onATexelEdge(worldY) || onAnOffsetEdge(level, worldX, worldY);
             if (!edge && !shifted) ++d.unexplained;
         }
     return d;
 }
 
 // The same pixels, or on a camera on a half pixel the bounded difference above.
-::testing::AssertionResult samePicture(const sf::Image& plain, const sf::Image& fast, sf::Vector2f camera) {
+::testing::AssertionResult samePicture(const sf::Image& plain, const sf::Image& fast, const Level& level) {
+    const sf::Vector2f camera(level.cameraX, level.cameraY);
     if (!onAHalf(camera.x) && !onAHalf(camera.y))
         return samePixels(plain, fast) << " at camera " << camera.x << ", " << camera.y;
-    const HalfPixelDifference d = halfPixelDifference(plain, fast, camera);
+    const HalfPixelDifference d = halfPixelDifference(plain, fast, level);
     if (d.clear == 0 && d.unexplained == 0) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "half-pixel camera " << camera.x << ", " << camera.y << ": " << d.differing
                                          << " pixels differ, " << d.clear << " of them black, " << d.unexplained
                                          << " beyond a shifted texel edge";
 }
-
-sf::Vector2f cameraOf(const Level& level) { return {level.cameraX, level.cameraY}; }
 
 // Two copies of each built-in level, drawn over many frames and camera positions, one plain, one fast.
 class MapDrawingOverTheMap : public ::testing::TestWithParam<int> {};
@@ -253,7 +271,7 @@ public:
         if (plain->map != fast->map) return ::testing::AssertionFailure() << "the working maps differ";
         if (plain->player.body != fast->player.body) return ::testing::AssertionFailure() << "the players differ";
         if (!picture) return ::testing::AssertionSuccess();
-        return samePicture(plainPicture, test::grabWindow(), cameraOf(*fast));
+        return samePicture(plainPicture, test::grabWindow(), *fast);
     }
 };
 
@@ -352,7 +370,7 @@ TEST(MapDrawing, AFrameEndedByADeathOrTheDoorDrawsThePlainPicture) {
             return c.stateOfLevel ? level.*c.stateOfLevel : level.player.*c.stateOfPlayer;
         };
         ASSERT_TRUE(ended(*plain) && ended(*fast));
-        EXPECT_TRUE(samePicture(plainPicture, test::grabWindow(), cameraOf(*fast)));
+        EXPECT_TRUE(samePicture(plainPicture, test::grabWindow(), *fast));
         // The frame ended early: a whole frame's walk would have taken the player further.
         EXPECT_LT(fast->player.body.left, 9 * leveltest::cell + 100000 / 400 * 0.1 * 3);
     }
@@ -369,7 +387,7 @@ TEST(MapDrawing, HalfPixelCamerasShowNoSeams) {
                 level->cameraX = base.x + fraction.x;
                 level->cameraY = base.y + fraction.y;
             }
-            EXPECT_TRUE(samePicture(drawWith(*plain, plainPath), drawWith(*fast, fastPath), cameraOf(*fast)))
+            EXPECT_TRUE(samePicture(drawWith(*plain, plainPath), drawWith(*fast, fastPath), *fast))
                 << "level " << index + 1;
         }
     }
@@ -409,40 +427,68 @@ TEST(TileCoverage, ReadsSolidClearAndMixedBlocks) {
 }
 
 // The part of a rectangle with ink: clear rows and columns around it are left out, a clear
-// rectangle draws nothing, a mirrored one is drawn whole.
+// rectangle draws nothing, one beyond the picture is drawn whole.
 TEST(InkBounds, LeavesOutOnlyClearTexels) {
     sf::Image picture;
     picture.create(64, 32, sf::Color::Transparent);
     picture.setPixel(5, 3, sf::Color(0, 0, 0, 1));  // faint ink still counts
     picture.setPixel(9, 20, sf::Color::Red);
-    sf::Texture texture;
-    ASSERT_TRUE(texture.loadFromImage(picture));
-    InkBounds ink;
     // a cutout only where every texel of the part and around it is clear or opaque
     const struct {
         sf::IntRect rect;
         sf::IntRect part;
         bool cutout;
     } cases[] = {
-        {{0, 0, 32, 32}, {5, 3, 5, 18}, false},     // both texels
-        {{8, 16, 8, 8}, {1, 4, 1, 1}, true},        // the red one alone
-        {{4, 19, 6, 2}, {5, 1, 1, 1}, true},        // the red one at the rectangle's edge
-        {{5, 3, 4, 18}, {0, 0, 1, 1}, false},       // the faint one alone
-        {{32, 0, 32, 32}, {0, 0, 0, 0}, false},     // nothing
-        {{60, 0, 8, 8}, {0, 0, 8, 8}, false},       // beyond the picture: not known
-        {{16, 0, -16, 32}, {0, 0, 16, 32}, false},  // mirrored
+        {{0, 0, 32, 32}, {5, 3, 5, 18}, false},  // both texels
+        {{8, 16, 8, 8}, {1, 4, 1, 1}, true},     // the red one alone
+        {{4, 19, 6, 2}, {5, 1, 1, 1}, true},     // the red one at the rectangle's edge
+        {{5, 3, 4, 18}, {0, 0, 1, 1}, false},    // the faint one alone
+        {{32, 0, 32, 32}, {0, 0, 0, 0}, false},  // nothing
+        {{60, 0, 8, 8}, {0, 0, 8, 8}, false},    // beyond the picture: not known
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ink.of(&texture, c.rect), c.part) << c.rect.left << "," << c.rect.width;
-        EXPECT_EQ(ink.cutout(&texture, c.rect), c.cutout) << c.rect.left << "," << c.rect.width;
+        const InkBounds::Ink ink = inkOf(picture, c.rect);
+        EXPECT_EQ(ink.part, c.part) << c.rect.left << "," << c.rect.width;
+        EXPECT_EQ(ink.cutout, c.cutout) << c.rect.left << "," << c.rect.width;
     }
-    // The tile set's are known from its first reading, as its picture gives them: the spikes are
-    // a strip at the top of their cell.
+}
+
+// The store reads the ink of every rectangle the map cuts from the art as it decodes the files,
+// as the files themselves give it: the spikes are a strip at the top of their cell. A texture
+// nobody read, or a mirrored frame, is drawn whole and blended.
+TEST(InkBounds, TheStoreReadsTheArtsInkFromItsFiles) {
+    const auto decoded = [](int entry) {
+        PngFile file;
+        std::string problem;
+        const std::string path =
+            std::string(QUENMOOR_BUILD_DIR) + "/" + catalogue::artFolder + catalogue::textureFiles[entry];
+        EXPECT_TRUE(file.read(path, 8192, problem)) << path << ": " << problem;
+        return file;
+    };
+    const InkBounds ink;
     const TileRect& ground = cellKind(Cell::DeadlyGround).rect;
     const sf::IntRect groundRect(ground.left, ground.top, ground.width, ground.height);
     const sf::IntRect spikes = ink.of(&assets.textures[Tex::TileSet], groundRect);
-    EXPECT_EQ(spikes, inkWithin(assets.textures[Tex::TileSet].copyToImage(), groundRect));
+    EXPECT_EQ(spikes, inkWithin(decoded(Tex::TileSet), groundRect));
     EXPECT_LT(spikes.width * spikes.height * 2, ground.width * ground.height);
+    // every frame of the map's strips, as its file gives it
+    for (const FrameCut* cut : mapCuts) {
+        const PngFile file = decoded(cut->texture);
+        for (int f = 0; f < cut->frames; ++f) {
+            const InkBounds::Ink read = inkOf(file, frame(*cut, f));
+            EXPECT_EQ(ink.of(&assets.textures[std::size_t(cut->texture)], frame(*cut, f)), read.part)
+                << cut->label << f;
+            EXPECT_EQ(ink.cutout(&assets.textures[std::size_t(cut->texture)], frame(*cut, f)), read.cutout)
+                << cut->label << f;
+        }
+    }
+    sf::Texture unread;
+    ASSERT_TRUE(unread.create(64, 32));
+    EXPECT_EQ(ink.of(&unread, {8, 16, 8, 8}), sf::IntRect(0, 0, 8, 8));
+    EXPECT_FALSE(ink.cutout(&unread, {8, 16, 8, 8}));
+    const sf::IntRect mirrored = mirroredFrame(cuts::enemy, 0);
+    EXPECT_EQ(ink.of(&assets.textures[Tex::Enemy], mirrored), sf::IntRect(0, 0, -mirrored.width, mirrored.height));
+    EXPECT_FALSE(ink.cutout(&assets.textures[Tex::Enemy], mirrored));
 }
 
 // A room where every kind of cell meets walls: the door and its text, pick-ups and traps beside

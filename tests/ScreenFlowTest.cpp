@@ -479,6 +479,7 @@ TEST_F(ScreenFlow, TheStoryIsSkippedInTwoSteps) {
 // back to full screen. The level, its camera and the menu stay as they were, and the choice is
 // remembered.
 TEST_F(ScreenFlow, F11AndAltReturnSwitchBetweenFullScreenAndAWindow) {
+    in.focused = true;  // a player's window: the old window's loss of the focus does not pause
     enterLevel(0);
     level().ui.storyDone = true;
     level().ui.storyTime = 0;
@@ -492,6 +493,7 @@ TEST_F(ScreenFlow, F11AndAltReturnSwitchBetweenFullScreenAndAWindow) {
     EXPECT_EQ(window.width, 1280.f);
     EXPECT_EQ(displaySettings.windowed, 1);
     EXPECT_FLOAT_EQ(level().ui.pauseTexts[0].getPosition().x, 640.f) << "the overlays follow the window";
+    game.levels[2].update(16667.f);  // a level not drawn yet fits its texts to the window when it is
     EXPECT_FLOAT_EQ(game.levels[2].ui.storyTexts[2].getPosition().y, 360.f);
     EXPECT_FLOAT_EQ(game.menu.titleText.getPosition().x, 640.f) << "and so does the menu";
     EXPECT_EQ(game.menu.backdropSprite.getGlobalBounds(), sf::FloatRect(0, 0, 1280, 720));

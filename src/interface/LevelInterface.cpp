@@ -38,14 +38,17 @@ void applyLook(sf::Text& text, const std::string& string, const TextLook& look) 
 
 }  // namespace
 
-LevelInterface::LevelInterface()
+LevelInterface::LevelInterface() : LevelInterface(Fitting::Now) {}
+
+LevelInterface::LevelInterface(Fitting when)
     : diamondFrame(0),
       keyFrame(0),
       storyTime(100.0f),
       storyTyped(0.0f),
       storyRevealed(0),
       storyDone(false),
-      paused(false) {
+      paused(false),
+      fitting(when) {
     setUpSounds();
     layOut();
 }
@@ -55,6 +58,15 @@ void LevelInterface::layOut() {
     setUpHudTexts();
     setUpHudSprites();
     setUpOverlaySprites();
+    // Texts fitted once follow the window at once; a level not drawn yet fits them when it is.
+    const bool fitNow = fitting == Fitting::Now || textsFitted;
+    textsFitted = false;
+    if (fitNow) fitTexts();
+}
+
+void LevelInterface::fitTexts() {
+    if (textsFitted) return;
+    textsFitted = true;
     setUpOverlayTexts();
     fitButtonLabels();
     setUpStory();

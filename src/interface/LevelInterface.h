@@ -63,12 +63,19 @@ public:
     bool paused;
     Focus focus;  // the focused button of the overlay shown, lit as the mouse's hover
 
+    // Fitting the overlay and story texts to their rooms makes glyphs at every size it tries and
+    // is most of a layout's work: a level's interface fits them once the level is drawn, so the
+    // game starts without fitting the texts of three levels; one built alone fits them at once.
+    enum class Fitting { Now, WhenDrawn };
     LevelInterface();
+    explicit LevelInterface(Fitting when);
 
     int layouts = 0;  // how many times laid out: a picture kept from an earlier layout is stale
 
     // Places and sizes everything from the window's current size; call again after it changes.
     void layOut();
+    // Fits the overlay and story texts to the layout, unless they already are.
+    void fitTexts();
 
     // HUD and story panel
     void update(float t);
@@ -154,6 +161,9 @@ private:
     void setUpStory();
     void keepTypedPart();
     void fitButtonLabels();
+
+    Fitting fitting;
+    bool textsFitted = false;
 
     // The counts the HUD's texts were last built for; they change a few times a level.
     int shownDiamonds = -1;

@@ -43,10 +43,8 @@ sf::BlendMode opaqueBlend(Layers layers, bool opaque) {
 
 }  // namespace
 
-Level::Level(TileMap levelMap, sf::Vector2f start, int index)
-    : Scene(startRectFor(start)), player(this), enemies(), ui() {
-    tileSetCoverage();  // read once, before the first frame
-    backgroundIsOpaque();
+Level::Level(TileMap levelMap, sf::Vector2f start, int index, LevelInterface::Fitting fitting)
+    : Scene(startRectFor(start)), player(this), enemies(), ui(fitting) {
     const sf::Vector2u size = window.getSize();
     cameraX = player.body.left - static_cast<float>(size.x / 2);
     cameraY = player.body.top - static_cast<float>(size.y / 2) - 150;
@@ -111,6 +109,7 @@ void Level::scanMap() {
 }
 
 void Level::update(float dt) {
+    ui.fitTexts();  // the first time the level is drawn in this layout
     // The theme is not looped: it is started again whenever it has ended.
     if (themeSound.getStatus() == sf::SoundSource::Stopped) themeSound.play();
     // A frame that ends in a death or at the door still shows the world it ran in.

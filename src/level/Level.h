@@ -23,7 +23,8 @@ public:
 
     MapDrawing mapDrawing;  // how the map is drawn, and what the last drawing cost
 
-    Level(TileMap map, sf::Vector2f start, int index);
+    // The game's levels fit their interface's texts when first drawn (LevelInterface::Fitting).
+    Level(TileMap map, sf::Vector2f start, int index, LevelInterface::Fitting fitting = LevelInterface::Fitting::Now);
 
     // One frame: the music, what the screen's state runs (advance), then that state's picture.
     void update(float dt) override;

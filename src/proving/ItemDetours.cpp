@@ -101,7 +101,7 @@ bool ItemDetours::tryItem(std::size_t item, std::vector<ItemReach>& items, const
     detour.maxFrames = std::min(limits.maxFrames, detourFrames);
     for (std::size_t k = 0; k < order.size() && k < departures; ++k) {
         const LevelSnapshot& from = stops[order[k].second].state;
-        RouteResult leg = search.find(from, RouteGoal{{items[item].cell}, false}, detour);
+        RouteResult leg = search.find(from, RouteGoal{{items[item].cell}, false, true}, detour);
         framesSimulated += leg.framesSimulated;
         if (!leg.found) continue;
         items[item].reached = true;
@@ -120,7 +120,7 @@ bool ItemDetours::tryItem(std::size_t item, std::vector<ItemReach>& items, const
                 if (cost < best) best = cost, next = i;
             }
             if (next == items.size()) break;
-            RouteResult hop = search.find(at, RouteGoal{{items[next].cell}, false}, detour);
+            RouteResult hop = search.find(at, RouteGoal{{items[next].cell}, false, true}, detour);
             framesSimulated += hop.framesSimulated;
             if (!hop.found) break;
             for (const ScriptRun& run : hop.script) appendFrames(walk, run.held, run.frames);

@@ -8,7 +8,8 @@
 
 bool RouteCandidate::betterThan(const RouteCandidate& other) const {
     const auto rank = [](const RouteCandidate& c) {
-        return std::make_tuple(!c.completes, c.tooTight, c.blind, c.tooCostly, -c.tightest, c.playing);
+        return std::make_tuple(!c.completes, c.tooTight, c.blind, c.tooCostly, c.restless, -c.firstAlone, -c.tightest,
+                               c.playing);
     };
     return rank(*this) < rank(other);
 }
@@ -44,6 +45,8 @@ RouteCandidate PersonRoute::judged(Level& level, const RouteLimits& limits, cons
     for (const Crossing& crossing : report.crossings) c.tooTight += crossing.window() < required;
     c.blind = static_cast<int>(review.blindLandings.size());
     c.tooCostly = review.deathsTooCostly();
+    c.restless = static_cast<int>(review.restless.size());
+    for (const FirstMeeting& m : review.firstMeetings) c.firstAlone += m.alone();
     c.tightest = report.tightest() ? report.tightest()->window() : Crossing::unlimited;
     c.playing = static_cast<float>(report.routeFrames + report.waitedFrames) * frameTime / 1e6f;
     return c;

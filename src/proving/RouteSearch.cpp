@@ -101,7 +101,7 @@ public:
     }
 
     bool reached(const Level& level, std::uint32_t visited) const {
-        return visited == all() && (!goal.endAtDoor || level.completed);
+        return visited == all() && (!goal.endAtDoor || level.completed) && (!goal.endOnFloor || standsOnFloor(level));
     }
 
 private:

@@ -27,6 +27,9 @@ struct RouteTarget {
 struct RouteGoal {
     std::vector<RouteTarget> visits;  // in any order; at most 8
     bool endAtDoor = true;            // then open the door once every visit is made
+    // Or else come down on a floor after the last visit: an item taken in the middle of a jump
+    // that can only end on a saw is not reached by anyone who lives to go on.
+    bool endOnFloor = false;
 };
 
 struct RouteLimits {

@@ -94,9 +94,8 @@ std::string readFont(const std::string& path, std::string& b) {
     return "";
 }
 
-// Entries are loaded in place, since copying a texture reads it back from the graphics card and
-// uploads it again. A failed load repeats the entry before it, which holds what the last good
-// load of its kind left, or nothing when none came before.
+// A failed load repeats the entry before it, which holds what the last good load of its kind
+// left, or nothing when none came before.
 template <typename Asset>
 void repeatPrevious(std::vector<Asset>& list, std::size_t entry) {
     if (entry > 0) list[entry] = list[entry - 1];
@@ -135,7 +134,6 @@ bool loadFont(const std::string& path, sf::Font& font, const std::string& bytes)
 }  // namespace
 
 AssetStore::AssetStore(ImageDecoding* early) {
-    textures.reserve(Tex::Count);
     fonts.reserve(Fnt::Count);
     fontFiles.reserve(Fnt::Count);
     reportMissingFolders();
@@ -179,21 +177,34 @@ void AssetStore::loadSound(int sound) {
         repeatPrevious(soundBuffers, entry);
 }
 
-// The menu art and the tile set are one file, decoded once and uploaded into both entries.
+// The menu art and the tile set are one file, decoded and uploaded once for both entries. What the
+// drawing needs of each picture's texels is read before they are let go.
 void AssetStore::loadTextures(ImageDecoding* early) {
     PngFile image;
     std::string decoded;  // the file image holds
-    for (const char* file : catalogue::textureFiles) {
-        const std::string path = std::string(catalogue::artFolder) + file;
-        if (path != decoded) decoded = decodeImage(path, early, image) ? path : "";
-        textures.emplace_back();
-        sf::Texture& texture = textures.back();
-        if (decoded.empty() || !texture.create(image.width, image.height)) {
-            repeatPrevious(textures);
-            continue;
+    std::size_t firstOfFile = 0;
+    for (int entry = 0; entry < Tex::Count; ++entry) {
+        const std::string path = std::string(catalogue::artFolder) + catalogue::textureFiles[entry];
+        const std::size_t at = textures.size();
+        if (path == decoded) {
+            textures.addShared(firstOfFile);
+        } else {
+            decoded = decodeImage(path, early, image) && loadTexture(image) ? path : "";
+            firstOfFile = at;
+            if (decoded.empty()) textures.addShared(at - 1);  // repeats the one before
         }
-        LinearShading::upload(texture, image.pixels.data());
+        if (!decoded.empty()) art.read(entry, textures[at], image);
     }
+}
+
+bool AssetStore::loadTexture(const PngFile& image) {
+    sf::Texture& texture = textures.addOwn();
+    if (texture.create(image.width, image.height)) {
+        LinearShading::upload(texture, image.pixels.data());
+        return true;
+    }
+    textures.dropLast();
+    return false;
 }
 
 // Decoded early when it was, here otherwise. The early decoding allows every card's largest side;

@@ -1,7 +1,9 @@
 #pragma once
+#include "level/drawing/ArtReading.h"
 #include "shell/AssetCatalogue.h"
 #include "shell/ImageDecoding.h"
 #include "shell/PngFile.h"
+#include "shell/TextureEntries.h"
 
 #include <SFML/Audio/SoundBuffer.hpp>
 #include <SFML/Graphics/Font.hpp>
@@ -18,10 +20,11 @@ std::string imageFileProblem(const std::string& path);
 // are there from the start and filled by loadMusic (SFML gives the sounds playing them the samples).
 class AssetStore {
 public:
-    std::vector<sf::Texture> textures;
+    TextureEntries textures;
     std::vector<sf::Font> fonts;
     std::vector<sf::SoundBuffer> soundBuffers;
     std::vector<std::string> fontFiles;  // each font's bytes, read by FreeType while it lives; empty if not loaded
+    ArtReading art;                      // what the art's texels are known to be, read as they were decoded
 
     // Takes the images decoded early when given them, and decodes each file itself otherwise.
     explicit AssetStore(ImageDecoding* early = nullptr);
@@ -42,5 +45,6 @@ private:
 
     void loadSound(int sound);
     void loadTextures(ImageDecoding* early);
+    bool loadTexture(const PngFile& image);
     static bool decodeImage(const std::string& path, ImageDecoding* early, PngFile& image);
 };

@@ -7,10 +7,10 @@
 #include "shell/Input.h"
 
 Game::Game()
-    : levels(new Level[3]{Level(builtinLevel(0).map, builtinLevel(0).start, 0),
-                          Level(builtinLevel(1).map, builtinLevel(1).start, 1),
-                          Level(builtinLevel(2).map, builtinLevel(2).start, 2)}) {
-    assets.forgetGlyphs();  // the sizes tried while the screens fitted their texts
+    : levels(new Level[3]{Level(builtinLevel(0).map, builtinLevel(0).start, 0, LevelInterface::Fitting::WhenDrawn),
+                          Level(builtinLevel(1).map, builtinLevel(1).start, 1, LevelInterface::Fitting::WhenDrawn),
+                          Level(builtinLevel(2).map, builtinLevel(2).start, 2, LevelInterface::Fitting::WhenDrawn)}) {
+    assets.forgetGlyphs();  // the sizes tried while the menu fitted its texts
 }
 
 void Game::run() {
@@ -40,6 +40,16 @@ void Game::pass(std::optional<float> frameTime) {
     if (endingRequested()) window.close();  // a signal ends the game as a close request does
     if (window.isOpen()) window.display();
     assets.loadMusic();  // after the first frame is shown; nothing once loaded
+    fitLevelTextsOnTheMenu();
+}
+
+// The levels' texts are fitted one level a pass on the menu once the first frame is shown, so
+// neither the start nor a level's opening frame waits for them; a level opened sooner fits its
+// own when drawn. The glyphs of the sizes tried are dropped once the last level is fitted.
+void Game::fitLevelTextsOnTheMenu() {
+    if (inLevel || levelsFitted == 3) return;
+    levels[static_cast<std::size_t>(levelsFitted++)].ui.fitTexts();
+    if (levelsFitted == 3) assets.forgetGlyphs();
 }
 
 void Game::switchWindowed() {

@@ -45,6 +45,9 @@ public:
 
 private:
     int screenShown = MenuScreen::Main;  // the menu screen as the last pass left it
+    int levelsFitted = 0;                // levels whose texts the menu's passes have fitted, in order
+
+    void fitLevelTextsOnTheMenu();
 
     void routeKey(const sf::Event::KeyEvent& key);
     bool isJumpKey(int code) const;

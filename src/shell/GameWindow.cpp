@@ -36,7 +36,10 @@ sf::Vector2u windowedSize(const sf::VideoMode& desktop) {
 }  // namespace
 
 GameWindow::GameWindow()
-    : width(0), height(0), windowed(displaySettings.windowed != 0), matchDisplay(displaySettings.matchDisplay != 0) {
+    : width(0),
+      height(0),
+      windowed(windowedThisRun.value_or(displaySettings.windowed != 0)),
+      matchDisplay(displaySettings.matchDisplay != 0) {
     // Without its file, or with something else in its place, the window simply has no icon.
     if (imageFileProblem(iconFile).empty()) icon.loadFromFile(iconFile);
     createWindow();

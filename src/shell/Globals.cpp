@@ -24,6 +24,7 @@ const int largeBlocksMapped = mallopt(M_MMAP_THRESHOLD, 1 << 20);
 ControlSettings controlSettings;  // constant-initialised: ready before any constructor runs
 std::int32_t volume = 10;
 bool inLevel = false;
+std::optional<bool> windowedThisRun;  // constant-initialised, so whatever main.cpp set before stays
 
 // Tried just before the window opens: SFML aborts the process when there is no display.
 const bool displayReached = requireDisplay();

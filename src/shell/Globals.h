@@ -11,12 +11,15 @@
 #include "shell/Gamepads.h"
 
 #include <cstdint>
+#include <optional>
 
 extern GameWindow window;
 extern ControlSettings controlSettings;
 extern DisplaySettings displaySettings;  // the remembered window and frame-rate choices
 extern std::int32_t volume;              // 0 to 100; every sound gets (float)volume
 extern bool inLevel;                     // a level, not the menu, is the active screen
+// --windowed or --fullscreen, for this run only: set before any global is built; unset, as remembered.
+extern std::optional<bool> windowedThisRun;
 extern AssetStore assets;
 extern Gamepads gamepads;
 

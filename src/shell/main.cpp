@@ -10,6 +10,18 @@
 
 #include <malloc.h>
 
+namespace {
+
+// glibc hands the program's arguments to its initialisers too. This one runs before the globals
+// are built (priority 101 comes before every unprioritised one), so the window opens at once in
+// the mode the command line asks for instead of as remembered and then again.
+__attribute__((constructor(101))) void readWindowModeFirst(int argc, char** argv) {
+    const RunOptions options = parseRunOptions(argc, argv);
+    if (options.error.empty()) windowedThisRun = options.windowed;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     releaseDisplayProbe();  // the window, built before main, has its own connection now
     catchEndingSignals();
@@ -17,11 +29,6 @@ int main(int argc, char** argv) {
     if (!options.error.empty()) {
         std::cerr << "quenmoor: " << options.error << "\n";
         return 2;
-    }
-    // --windowed or --fullscreen for this run: the window opened as remembered opens again.
-    if (options.windowed && *options.windowed != window.windowed) {
-        window.windowed = *options.windowed;
-        window.createWindow();
     }
     loadVolume();
     loadControls();

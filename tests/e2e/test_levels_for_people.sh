@@ -41,6 +41,10 @@ for size in 1920x1080 1280x720 2560x1440; do
   for level in 1 2 3; do runs+=("$level $size 60"); done
 done
 for level in 1 2 3; do runs+=("$level 1920x1080 30"); done
+# At 30 fps on the other screens too, for the levels whose routes were written there.
+for size in 1280x720 2560x1440; do
+  for level in 1 3; do runs+=("$level $size 30"); done
+done
 for run in "${runs[@]}"; do
   read -r level size fps <<<"$run"
   while (($(running) >= 2)); do sleep 0.2; done

@@ -46,9 +46,27 @@ start_game "$folder"
 await_window 1280x720
 close_game
 
-# --fullscreen for one run leaves the choice as it was.
+# --fullscreen for one run leaves the choice as it was, and the game opens full screen at once:
+# one window mapped, not the remembered one first and then another. A watch on the screen's
+# windows counts the maps; it listens once it has seen a window of our own mapped.
+maps() { grep -c '^MapNotify' "$work/maps" || true; }
+more_maps_than() { (($(maps) > $1)); }
+xev -root -event substructure >"$work/maps" 2>/dev/null &
+watch_pid=$!
+for _ in $(seq 30); do
+  xev >/dev/null 2>&1 &
+  probe_pid=$!
+  poll 2 more_maps_than 0 && break
+  kill "$probe_pid"
+done
+kill "$probe_pid" 2>/dev/null || true
+more_maps_than 0 || fail "the watch on the screen's windows saw none mapped"
+mapped=$(maps)
 launch "$folder" drawn "$game" --fullscreen
 await_window 1920x1080
+poll 60 more_maps_than "$mapped" || fail "the game's window was never seen mapped"
+(($(maps) == mapped + 1)) || fail "--fullscreen mapped $(($(maps) - mapped)) windows, not one"
+kill "$watch_pid"
 close_game
 [[ "$(int32s "$folder/Saves/Display.dat")" == "1 0" ]] || fail "--fullscreen changed Display.dat to $(int32s "$folder/Saves/Display.dat")"
 

@@ -4,6 +4,8 @@
 #include "level/BuiltinLevels.h"
 #include "proving/LevelCheck.h"
 #include "proving/LevelSnapshot.h"
+#include "proving/RouteGrid.h"
+#include "proving/RouteSearch.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +114,27 @@ TEST(LevelCheckItems, ReportsTheCellOfADiamondOutOfReachAndFindsTheOthers) {
         EXPECT_EQ(item.kind, 'p');
         EXPECT_EQ(item.reached, !high);
         EXPECT_EQ(item.doorAfter, !high);
+    }
+}
+
+TEST(RouteSearchGoal, ADiamondOverASawIsReachedOnlyOnceTheJumpComesDownClearOfTheSaw) {
+    // The diamond is touched in the middle of a jump over the saw: a goal of touching it alone is
+    // met in the air, where the jump may still end on the saw; a detour to an item must come down
+    // on a floor alive, so that the way on starts from somewhere a person could stand.
+    TileMap map = walledRoom(30);
+    map[8][12] = 't', map[7][12] = 'p';
+    for (const bool endOnFloor : {false, true}) {
+        SCOPED_TRACE(endOnFloor);
+        auto level = oneKeyLevel(map);
+        const RouteGrid grid(level->pristineMap, level->mapWidth);
+        RouteSearch search(*level, grid, frame60);
+        RouteGoal goal{{{7, 12}}, false};
+        goal.endOnFloor = endOnFloor;
+        const RouteResult leg = search.find(LevelSnapshot::take(*level), goal, smallSearch);
+        ASSERT_TRUE(leg.found);
+        leg.end.restore(*level);
+        EXPECT_FALSE(level->player.dead);
+        EXPECT_EQ(standsOnFloor(*level), endOnFloor);
     }
 }
 

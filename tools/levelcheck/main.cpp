@@ -299,9 +299,10 @@ RouteResult personRoute(const Options& o, const TileMap& map, float frameTime) {
     for (const RouteCandidate& c : choice.candidates)
         std::printf(
             "  search weight %3.0f: %s, %d crossings too tight, %d blind landings beside danger, %d deaths too "
-            "far back, tightest %d frames, %.1f s of play\n",
+            "far back, %d hard passages without a rest before, %d kinds first met alone, tightest %d frames, %.1f s "
+            "of play\n",
             static_cast<double>(c.weight), c.completes ? "completes" : "DIES", c.tooTight, c.blind, c.tooCostly,
-            c.tightest, static_cast<double>(c.playing));
+            c.restless, c.firstAlone, c.tightest, static_cast<double>(c.playing));
     const RouteCandidate* best = choice.best();
     if (!best) return {};
     std::printf("chosen: the route of search weight %.0f%s\n", static_cast<double>(best->weight),

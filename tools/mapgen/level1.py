@@ -5,14 +5,14 @@ the middle of a pit too wide to jump.
 Route: the player drops into the entrance hall at the bottom left (floor row 141) and climbs
 east out of it: two steps up, a drop into the ledge room with the first fire trap, the pit hall
 (three pits of growing width between floors at two heights), a step up into the saw corridor,
-down into the guard hall with its patrol and the low passage of two ceiling traps, up through
-the lightning gate and down a stair of fire traps. At the right end a tower is climbed ledge by
+down into the guard hall with its patrol and the low passage of two ceiling traps, a quiet climb
+up a shaft to the lightning gate and down a stair of fire traps. At the right end a tower is climbed ledge by
 ledge to a landing with the second key, and the upper gallery (floor rows 103 to 111) leads back
 west, down a step at a time: fire, a first plain pit, the pit with the stepping stone, saws,
 ledges up through the ceiling into the loft with the third key, the loft's own fire run and a
 stair down to the exit door above the entrance.
 Keys: on the block after the pit hall, on the tower's landing, in the loft.
-Checkpoints: before the guard hall, at the foot of the fire stair, on the tower's landing and just
+Checkpoints: before the guard hall, at the tower's foot past the fire stair, on the tower's landing and just
 past the stepping stone: each stands where the way ahead is quiet for a while, and none is far
 behind the hardest jump before it. The speed charms lie in the guard hall and the jump charms west of the
 stone, so no charm, nor the two together, carries a jump over the whole pit.
@@ -23,6 +23,7 @@ from parts import (checkpoint, crusher, deco, door, fires, hang, item, lightning
                    saw, stand)
 
 ROWS, WIDTH = 143, 303
+GATE = 117  # the floor of the lightning gate, at the top of the climb
 
 
 def room(cv, c0, c1, floor, ceiling):
@@ -161,33 +162,45 @@ def guard_hall(cv):
     item(cv, 134, 157, '8')
     item(cv, 136, 181, '8')
     room(cv, 184, 195, 138, 133)
-    room(cv, 196, 199, 138, 128)        # headroom for the step up to the lightning gate
-    crusher(cv, 138, 187)
-    crusher(cv, 138, 194)
-    put_all(cv, [(136, 185), (136, 191), (136, 198)])
+    crusher(cv, 138, 186)
+    crusher(cv, 138, 192)
+    put_all(cv, [(136, 185), (136, 191)])
     hang(cv, 121, 152, 'A')
     deco(cv, 123, 161, 'E')
     hang(cv, 123, 181, 'A')
 
 
+# The climb past the ceiling traps: from the foot of a shaft a floor below the hall, ledges up at
+# alternate sides to the gate.
+CLIMB = [(138, 208, 211), (135, 200, 203), (132, 208, 211), (129, 200, 203), (126, 208, 211), (123, 200, 203),
+         (120, 208, 211)]
+# The fire stair: (first column, last column, floor) of each step down from the gate towards the
+# tower, two rows apart, so that no drop onto a fire's step lands out of sight.
+FIRE_STAIR = [(226, 233, 119), (234, 242, 121), (243, 251, 123), (252, 261, 125)]
+
+
 def lightning_gate(cv):
-    """Columns 200-214: a step up into a corridor under a lightning trap."""
-    room(cv, 200, 214, 136, 129)
-    lightning(cv, 136, 207)
-    put_all(cv, [(134, 203), (134, 211)])
+    """Columns 196-225: past the ceiling traps a quiet climb, seven ledges up a shaft, to a
+    corridor under a lightning trap: the climb is the breath between the traps behind and the
+    ones ahead."""
+    cv.carve(113, 196, 140, 199)        # under the stepping stone's pit, which keeps its floor
+    cv.carve(110, 200, 140, 213)
+    for row, c0, c1 in CLIMB:
+        platform(cv, row, c0, c1)
+    room(cv, 214, 225, GATE, 109)
+    lightning(cv, GATE, 222)
+    put_all(cv, [(139, 205), (133, 201), (115, 216)])
 
 
 def fire_stair(cv):
-    """Columns 215-261: fire traps on a stair of three floors going down to the tower."""
-    room(cv, 215, 227, 136, 125)
-    room(cv, 228, 240, 138, 126)
-    room(cv, 241, 261, 139, 126)
-    fires(cv, 136, [221, 222])
-    fires(cv, 138, [233, 234])
-    fires(cv, 139, [247, 248])
-    put_all(cv, [(134, 218), (134, 225), (136, 230), (136, 237), (137, 244), (137, 251), (137, 256)])
-    put_all(cv, [(131, 221), (133, 233), (134, 247)])
-    checkpoint(cv, 139, 258)            # the climb ahead is quiet
+    """Columns 226-261: a stair of four steps down towards the tower, fire on the lower three; the
+    last step ends over the tower's foot, a drop down and a jump up from its lowest ledges."""
+    for c0, c1, floor in FIRE_STAIR:
+        room(cv, c0, c1, floor, 109)
+    for c0, c1, floor in FIRE_STAIR[1:]:
+        fires(cv, floor, [c0 + 5, c0 + 6])
+        put_all(cv, [(floor - 5, c0 + 5), (floor - 2, c0 + 2)])
+    put_all(cv, [(117, 227), (117, 231), (123, 259), (122, 261)])
     stand(cv, 139, 288, 'W')            # in the tower, clear of the checkpoint
 
 
@@ -204,6 +217,7 @@ def tower(cv):
     the second key lies, a checkpoint stands and the upper gallery begins."""
     cv.carve(91, 262, 138, 298)
     cv.wall(LANDING, 262, LANDING + 1, 271)  # the landing, a slab jutting from the west wall
+    checkpoint(cv, 139, 265)            # at the foot, past the fire stair: the climb ahead is quiet
     for row, c0, c1 in TOWER_STEPS:
         platform(cv, row, c0, c1)
     checkpoint(cv, LANDING, 267)
@@ -234,20 +248,21 @@ def gallery_east(cv):
     stand(cv, 108, 212, 'Z')
 
 
-STONE = (192, 193)  # the stepping stone, two cells wide, in a pit of columns 186..199
+STONE = (191, 192, 193)  # the stepping stone, three cells wide, in a pit of columns 185..199
 
 
 def stepping_stone(cv):
-    """Columns 165-199: the test: a pit fourteen cells wide with a two-cell stone in its middle,
-    too wide to clear in one jump; the last checkpoint stands just past it."""
-    deadly_pit(cv, 186, 199, 96, 110)
+    """Columns 165-199: the test: a pit fifteen cells wide, too wide to clear in one jump, with a
+    stone three cells wide in its middle, room to land and gather for the second jump; the last
+    checkpoint stands just past it."""
+    deadly_pit(cv, 185, 199, 96, 110)
     for c in STONE:
         cv.put(110, c, ROCK)            # the stone stands on a pier, not on deadly ground
         cv.put(109, c, ROCK)
         cv.put(108, c, 'h')
     put_all(cv, [(104, 197), (103, 195), (103, 190), (104, 188)])
     put_all(cv, [(105, 193)])
-    room(cv, 165, 185, 108, 96)
+    room(cv, 165, 184, 108, 96)
     checkpoint(cv, 108, 176)
     put_all(cv, line(106, 168, 182, 3))
 
@@ -308,8 +323,7 @@ def dressing(cv):
     """Torches and banners, spaced by each room's own measure."""
     for floor, ceiling, c0, c1, every, first in (
             (141, 127, 2, 16, 7, 6), (136, 125, 26, 34, 9, 0), (138, 126, 42, 60, 8, 3),
-            (138, 127, 79, 85, 5, 0), (138, 121, 148, 183, 9, 1), (136, 125, 215, 227, 7, 2),
-            (138, 126, 228, 240, 6, 1), (139, 126, 241, 261, 10, 0),
+            (138, 127, 79, 85, 5, 0), (138, 121, 148, 183, 9, 1), (120, 109, 226, 261, 7, 2),
             (LANDING, 92, 236, 261, 7, 1), (105, 94, 222, 235, 13, 0), (108, 96, 165, 221, 11, 2),
             (111, 99, 102, 164, 9, 4), (100, 88, 44, 91, 13, 3), (118, 104, 2, 23, 8, 4)):
         ornament(cv, floor, ceiling, c0, c1, every, first)

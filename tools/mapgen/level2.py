@@ -4,22 +4,24 @@ The level teaches one idea, tests it and then twists it: a fire trap flares for 
 steady beat, and all of them flare together, so a player who stands beside one, watches it die
 down and walks through can do the same anywhere. Every fire stands under a low arch with just
 room to walk, so it is passed that way and no other. The start hall shows it three times on open
-floor with room to stand between the fires; the fire gallery in the west tests it four times in
+floor with room to stand between the fires; the fire gallery in the west tests it three times in
 a row; then two pairs of fires share an arch each, both flames passed on one beat. Every other
-hazard is first met alone on safe floor, a checkpoint close behind: deadly ground at the great
-pit, a ceiling trap and a lightning bolt in the tower's base, a saw on the gallery floor; the
-storeys then combine them with fire.
+hazard is first met alone on safe floor, a checkpoint close behind: deadly ground in a pit of
+the patrol hall's floor, a saw at the end of the great pit's causeway, a ceiling trap and a
+lightning bolt in the tower's base; the storeys then combine them with fire. Between the hard passages there is quiet
+floor to get one's breath back: the causeway over the great pit's chasm, the walk to the third
+key.
 
 Route: from the start hall (floor row 73, top left) a zigzag of ledges leads down to the patrol
-hall (floor row 97), where the first key lies on a block before the guards' beat; they are
-jumped under a high vault, to the checkpoint before the great pit: stepping stones over
-deadly ground. Past it the tower's base hall holds its lessons and three fires, then a
-checkpoint; four storeys are climbed by shafts at alternate ends, one or two traps a storey, to
-the second key and the last checkpoint at the head of the upper gallery (floor row 49), which
-leads west: a low corridor of ceiling traps, nine narrow pits, the third key on a block under a
-tall chamber of ledges, the fire gallery, and a step up to the exit door above the start. The
-undercroft under the patrol hall, the top storey's side room and the chamber are there to be
-explored, for extra lives and diamonds.
+hall (floor row 97), past a pit of deadly ground, where the first key lies on a block before the
+guards' beat; they are jumped under a high vault, to the checkpoint before the great pit:
+stepping stones over deadly ground, then a causeway. Past it the tower's base hall holds its
+lessons and three fires, then a checkpoint; four storeys are climbed by shafts at alternate
+ends, one or two traps a storey, to the second key and the last checkpoint at the head of the
+upper gallery (floor row 49), which leads west: a low corridor of ceiling traps, four narrow
+pits, the third key on a block under a tall chamber of ledges, the fire gallery, and a step up
+to the exit door above the start. The undercroft under the patrol hall, the top storey's side
+room and the chamber are there to be explored, for extra lives and diamonds.
 """
 
 from canvas import Canvas
@@ -48,6 +50,8 @@ def paired_fires(cv, floor, ceiling, c):
 START_FLOOR = 73
 PATROL = 97    # the patrol hall, the great pit's stones and the tower's base storey
 CELLAR = 109
+VAULT = (72, 91)   # the undercroft's low vault, its ceiling four rows above the grating
+FIRST_PIT = (82, 84)  # the patrol hall's pit of deadly ground, sunk in the vault below
 GALLERY = 49
 DOOR_FLOOR = 47  # the door hall stands two rows above the gallery
 
@@ -63,18 +67,22 @@ aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaai....h......h
 ...................................maaaaaaaaaaaa
 """
 
-# The stones over the great pit: the first two are single blocks, the rest three blocks wide
-# with five-column gaps, so every landing leaves room for a whole body.
+# The stones over the great pit: the first two are single blocks, the next three blocks wide with
+# five-column gaps, so every landing leaves room for a whole body; then a causeway to the tower,
+# long enough to get one's breath back after the guards and the stones, with a saw at its end.
 FIRST_STONES = (132, 139)
-STONES = list(range(146, 211, 8))     # 146, 154, ..., 210: the left block of each stone
+STONES = (146,)                       # the left block of each stone
+CAUSEWAY = (152, 217)
+CAUSEWAY_SAW = 215
+CHASM_FLOOR = 106
 
 
 def build():
     cv = Canvas(ROWS, WIDTH)
     start_hall(cv)
     shaft(cv)
-    patrol_hall(cv)
     cellar(cv)
+    patrol_hall(cv)                     # its pit sinks into the cellar's vault
     great_pit(cv)
     cv.stamp(93, 92, PATROL_HALL)
     tower(cv)
@@ -108,8 +116,7 @@ def shaft(cv):
     covers the opening of the one above, so the way down walks every ledge, off alternate ends;
     the third carries a fire with room before it."""
     cv.carve(61, 41, 96, 58)
-    platform(cv, 73, 41, 52, '#')       # the start hall's floor runs on to the first drop,
-    arched_fires(cv, START_FLOOR, 60, [46])  # past a fourth fire
+    platform(cv, 73, 41, 52, '#')       # the start hall's floor runs on to the first drop
     platform(cv, 79, 47, 58, '#')
     platform(cv, 85, 41, 52, '#')
     platform(cv, 91, 47, 58, '#')
@@ -121,7 +128,9 @@ def shaft(cv):
 
 def patrol_hall(cv):
     """Columns 56-127, floor row 97: the guards' hall. A hole in the floor leads to the cellar;
-    past a fire the first key lies on a block two rows high before the guards' beat, and a high
+    past it a pit of deadly ground three columns wide, sunk in the undercroft's vault, with
+    nothing else near it: deadly ground is first met here, alone, well before the guards. Then
+    the first key lies on a block two rows high before the guards' beat, and a high
     vault over the beat leaves room to jump them (a cell tall) from the block or the level floor.
     No ledge above the beat: a drop from one would land beside the guards out of sight on a small
     screen."""
@@ -129,7 +138,7 @@ def patrol_hall(cv):
     platform(cv, 91, 56, 58, '#')       # the zigzag's last ledge reaches the shaft's east wall,
     cv.wall(89, 59, 90, 59)             # which closes its end: it is left by its west end
     cv.carve(97, 59, 97, 65)
-    arched_fires(cv, PATROL, 88, [74])
+    pit(cv, *FIRST_PIT, PATROL)
     put_all(cv, [(95, 66), (95, 74)])
     cv.carve(85, 82, 88, 126)           # a high vault over the guards' beat
     cv.wall(95, 89, 96, 91)             # a block to jump the guards from
@@ -139,9 +148,12 @@ def patrol_hall(cv):
 
 def cellar(cv):
     """Columns 59-126 under the patrol hall, floor row 109: steps down to the flooded undercroft,
-    a grating whose slots (two columns, narrower than a body) show the deadly water below, a
-    fire and five ceiling traps over it, and an extra life between two fires on a low dais at the
-    far end. Off the way, for a player who wants the life."""
+    a grating whose slots (two columns, narrower than a body) show the deadly water below, a low
+    vault whose ceiling carries four ceiling traps over the grating, then the tall end of the
+    undercroft with four fires, and an extra life between two fires on a low dais at the far end.
+    Off the way, for a player who wants the life. The patrol hall's floor is the tall end's
+    ceiling, with three empty rows under it, so nothing can hang there: the traps hang in the
+    vault."""
     cv.carve(98, 59, 108, 126)
     # Steps down from under the hole, two rows at most, so the grating is seen before it is met.
     for row, c0, c1 in ((100, 59, 61), (102, 62, 63), (104, 64, 65), (106, 66, 67), (108, 68, 69)):
@@ -150,28 +162,38 @@ def cellar(cv):
         pit(cv, c0, c0 + 1, CELLAR)
     pit(cv, 118, 118, CELLAR)           # the last slots, one column, at the dais
     pit(cv, 120, 120, CELLAR)
+    cv.fill(CELLAR + 2, 83, CELLAR + 2, 117, 'n')  # past the vault the water runs under the posts
     cv.wall(107, 121, 108, 126)         # the dais
     item(cv, 105, 124, 'o')
     fires(cv, 107, [122, 126])          # on the dais, either side of the extra life
-    for c in (79, 92, 103, 108, 114):   # the undercroft's ceiling traps, beyond the fire
+    cv.wall(98, VAULT[0], CELLAR - 5, VAULT[1])
+    for c in range(VAULT[0] + 2, VAULT[1], 5):   # clear of the last step, whose body reaches the vault
         crusher(cv, CELLAR, c)
-    arched_fires(cv, CELLAR, 97, [84])
-    put_all(cv, [(106, c) for c in range(76, 117, 10)] + [(106, 81), (106, 91)])
+    fires(cv, CELLAR, [99, 105, 111, 117])
+    put_all(cv, [(106, c) for c in (77, 82, 87, 92, 102, 108, 114)])
     put_all(cv, [(101, 63), (104, 67)])
-    deco(cv, 102, 78, 'Q')
+    deco(cv, 102, 95, 'Q')
     deco(cv, 102, 108, 'Q')
 
 
 def great_pit(cv):
     """Columns 128-217: stepping stones over deadly ground and nothing else, right after the
-    checkpoint: the first meeting with deadly ground, where a fall costs seconds."""
+    checkpoint, where a fall costs seconds; then a causeway over a deep chasm with deadly ground
+    at its bottom and nothing to do but walk, a rest before the tower's lessons. At its far end
+    the first saw, alone: the chasm is too deep for its floor to count as near."""
     cv.carve(88, 128, 98, 217)
-    cv.fill(99, 128, 99, 217, 'n')
+    cv.fill(99, 128, 99, CAUSEWAY[0] - 1, 'n')
+    # Under the causeway the chasm goes deeper than a glance down reaches, so walking it is a
+    # rest: nothing deadly is near the feet.
+    cv.carve(99, CAUSEWAY[0], CHASM_FLOOR - 1, CAUSEWAY[1])
+    cv.fill(CHASM_FLOOR, CAUSEWAY[0], CHASM_FLOOR, CAUSEWAY[1], 'n')
     for c in FIRST_STONES:
         cv.put(PATROL, c, 'h')
     for c in STONES:
-        platform(cv, PATROL, c, min(c + 2, 212))
-    put_all(cv, [(95, c + 1) for c in STONES[::2]])
+        platform(cv, PATROL, c, c + 2)
+    platform(cv, PATROL, *CAUSEWAY)
+    saw(cv, PATROL, CAUSEWAY_SAW)
+    put_all(cv, [(95, STONES[0] + 1)] + [(95, c) for c in range(166, 206, 12)])
     put_all(cv, [(91, 161), (91, 177), (91, 205)])
     item(cv, 91, 163, 'o')
     for c in range(147, 203, 9):        # the patrol hall's arcade carries on over the pit
@@ -180,6 +202,7 @@ def great_pit(cv):
 
 
 STOREYS = (97, 85, 73, 61, 49)
+PITS = range(212, 187, -8)    # the left column of each pit on the gallery's floor, walked west
 
 
 def tower(cv):
@@ -283,22 +306,23 @@ def crusher_corridor(cv):
 
 
 def pit_run(cv):
-    """Columns 140-213: a saw alone on the floor, then nine pits of deadly ground three columns
-    wide (cleared from a standstill at 30 frames a second too), one with a saw at the bottom, and
-    no fire among them: the hops are the test here."""
-    saw(cv, GALLERY, 213)               # first a saw alone on the floor
-    for c0 in range(204, 139, -8):
+    """Columns 188-214: four pits of deadly ground three columns wide (cleared from a standstill
+    at 30 frames a second too), the last with a saw at the bottom, and no fire among them: the
+    hops are the test here. Past them a long walk to the key, a rest before the fire gallery."""
+    for c0 in PITS:
         pit(cv, c0, c0 + 2, GALLERY)
         put_all(cv, [(44, c0 + 1)])
-        if c0 == 172:                   # then one at the bottom of a pit
+        if c0 == PITS[3]:               # then one at the bottom of a pit
             cv.put(GALLERY + 2, c0 + 1, '#')
             saw(cv, GALLERY + 2, c0 + 1)
-    put_all(cv, [(47, 161), (47, 185)])
+    put_all(cv, [(47, 201), (47, 193), (47, 177), (47, 169), (47, 161), (47, 150), (47, 142)])
 
 
 def key_chamber(cv):
     """Columns 112-132: the third key on the block in the gallery's floor, and above it a tall
-    chamber of ledges rising to an extra life, under a bolt."""
+    chamber of ledges rising to an extra life, under a bolt and a ceiling trap hung from the
+    chamber's roof over the top ledge's west end: high above the key's block, so the key is
+    taken with nothing deadly near."""
     cv.carve(28, 112, 37, 132)
     cv.wall(46, 118, 48, 121)
     platform(cv, 43, 125, 129)
@@ -306,7 +330,9 @@ def key_chamber(cv):
     platform(cv, 37, 125, 129)
     platform(cv, 34, 114, 120)
     item(cv, 45, 119, '+')
-    item(cv, 32, 116, 'o')
+    item(cv, 32, 117, 'o')
+    cv.put(28, 114, '#')                # the roof's trap hangs on a block
+    crusher(cv, 34, 114)
     cv.put(28, 122, '#')                # a bolt hangs over the ledges' gap
     cv.put(29, 122, '1')
     put_all(cv, [(41, 127), (38, 117), (35, 127), (32, 119)])
@@ -315,13 +341,13 @@ def key_chamber(cv):
 
 
 def west_gallery(cv):
-    """Columns 53-107: the fire gallery, four fires eight columns apart under low arches (they
+    """Columns 61-107: the fire gallery, three fires eight columns apart under low arches (they
     flare together, so the run needs a pause between them), then the twist: two pairs of fires,
     each pair under one arch, passed on one beat."""
-    arched_fires(cv, GALLERY, 37, [104, 96, 88, 80])
-    for c in (68, 56):
+    arched_fires(cv, GALLERY, 37, [104, 96, 88])
+    for c in (76, 64):
         paired_fires(cv, GALLERY, 37, c)
-    put_all(cv, [(47, 100), (47, 92), (47, 84), (47, 76), (47, 62)])
+    put_all(cv, [(47, 100), (47, 92), (47, 83), (47, 71), (47, 50)])
 
 
 def door_hall(cv):

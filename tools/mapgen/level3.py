@@ -272,20 +272,23 @@ def crypt(cv):
 
 
 UP_LEDGES = [(93, 20, 25), (90, 10, 15), (87, 20, 25), (84, 10, 15), (81, 20, 25), (78, 10, 15), (75, 20, 25)]
+KEY_LEDGE = 4  # the third key's; the two above hold a diamond for whoever climbs on
 
 
 def west_shaft(cv):
     """Columns 2-28: ledges up to the third key from a landing at the crypt's level, then floors
-    open at alternate ends down to the vault."""
+    open at alternate ends down to the vault. The key lies low enough on the ledges that a death
+    on the way down does not send a player back past the crypt."""
     runs = switchback(cv, 2, 28, [(CRYPT, 'west'), (101, 'east'), (106, 'west'), (111, 'east'), (115, 'west'),
                                   (119, 'east')], VAULT)
     ledges(cv, UP_LEDGES)
-    fires(cv, 84, [12])
+    fires(cv, 84, [10])                # clear of where the way down from the key lands
     fires(cv, 101, [14])
     fires(cv, 106, [17])
     checkpoint(cv, 115, 16)             # on the way down from the third key, two floors above the vault
     fires(cv, 111, [12])
-    item(cv, 73, 22, '+')
+    key_row, key_c0, _ = UP_LEDGES[KEY_LEDGE]
+    item(cv, key_row - 2, key_c0 + 2, '+')
     for row, c0, c1 in UP_LEDGES[1::2]:
         put_all(cv, [(row - 2, c0 + 2)])
     for row, c0, c1 in runs[1:]:

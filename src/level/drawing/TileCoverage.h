@@ -3,9 +3,8 @@
 // one cell (16 art pixels). A solid block hides everything drawn before it on its cell, and a clear
 // one changes nothing; the map drawing uses this to leave out what would be painted over anyway.
 #include "level/WorldGeometry.h"
-#include "level/drawing/InkBounds.h"
+#include "level/drawing/Texels.h"
 
-#include <SFML/Graphics/Image.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
 #include <cstdint>
@@ -35,7 +34,7 @@ public:
     TileCoverage() = default;
     // One entry per row of the legend (cellKinds), in its order, read from the tile set's picture
     // for the rows painted as tiles.
-    explicit TileCoverage(const sf::Image& tileSet);
+    explicit TileCoverage(const Texels& tileSet);
 
     // Entry of the legend's row (rowOf); a tile set that could not be read splits nothing.
     const Tile& tile(int entry) const;
@@ -50,7 +49,7 @@ public:
     sf::Vector2i solidCorner(int id) const { return solidCorners[static_cast<std::size_t>(id)]; }
 
 private:
-    int solidId(const sf::Image& tileSet, int left, int top);
+    int solidId(const Texels& tileSet, int left, int top);
 
     std::vector<Tile> tiles;
     std::vector<sf::Vector2i> solidCorners;  // where each solid picture lies in the tile set
@@ -58,23 +57,17 @@ private:
     Tile whole;
 };
 
-// The coverage of the game's tile set, read once when first asked for: the tile set is loaded
-// before any level is built and never changes.
+// The coverage of the game's tile set, read as the store loaded it (ArtReading).
 const TileCoverage& tileSetCoverage();
 
 // True when every pixel of the picture (or of the area given) is fully opaque: drawn over
 // anything, it replaces it, so it may be drawn without blending.
-bool isOpaque(const sf::Image& picture);
-bool isOpaque(const sf::Image& picture, const sf::IntRect& area);
+bool isOpaque(const Texels& picture);
+bool isOpaque(const Texels& picture, const sf::IntRect& area);
 // True when every pixel of the area is fully clear or fully opaque.
-bool isClearOrOpaque(const sf::Image& picture, const sf::IntRect& area);
+bool isClearOrOpaque(const Texels& picture, const sf::IntRect& area);
 
-// The ink bounds (see InkBounds) of a tile's rectangle or the deadly ground's in the tile set,
-// read with the coverage; null for another rectangle.
-const InkBounds::Ink* tileSetInk(const sf::IntRect& rect);
-
-// Whether the level background is opaque, read once like the tile set.
+// Whether the level background is opaque, read as the store loaded it.
 bool backgroundIsOpaque();
-// Whether the backdrop of the menu and of the pause and story panels is opaque, read with the tile
-// set's coverage.
+// Whether the backdrop of the menu and of the pause and story panels is opaque, likewise.
 bool backdropIsOpaque();
