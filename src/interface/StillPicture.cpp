@@ -1,16 +1,11 @@
 #include "interface/StillPicture.h"
 
-#include "level/drawing/LinearShading.h"
-
 #include "shell/Globals.h"
 
 bool StillPicture::show(const void* owner, const Key& key) {
     if (!holding || owner != keeper || key != kept || texture.getSize() != window.getSize() || !sameView())
         return false;
-    // through the batch, as one quad the renderer copies a row at a time
-    batch.addPart(&texture, sprite.getTransform(), sprite.getTextureRect(), sf::Color::White,
-                  sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(texture.getSize())), window, sf::BlendNone);
-    batch.flush(window);
+    window.draw(sprite, sf::BlendNone);
     used = true;
     return true;
 }
@@ -23,12 +18,9 @@ void StillPicture::keep(const void* owner, const Key& key) {
         return;
     }
     const sf::Vector2u size = window.getSize();
-    if (texture.getSize() != size) {
-        if (!texture.create(size.x, size.y)) {
-            forget();
-            return;
-        }
-        LinearShading::upload(texture, nullptr);
+    if (texture.getSize() != size && !texture.create(size.x, size.y)) {
+        forget();
+        return;
     }
     texture.update(window);
     sprite.setTexture(texture, true);
