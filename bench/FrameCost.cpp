@@ -63,7 +63,13 @@ struct Measured {
 
 // Runs the frames with the instructions counted, then dumps them under the scene's name.
 void measure(const Measured& run, const std::function<void()>& frame) {
-    frame();  // warm up: first-use costs are not a frame's
+    // Warm up: first-use costs are not a frame's, and a screen that stands still is drawn whole
+    // and then copied in its first two frames; a steady frame is the one after.
+    for (int i = 0; i < (run.fresh ? 1 : 3); ++i) {
+        if (run.fresh) stillPicture().endFrame();
+        window.clear();
+        frame();
+    }
     glFinish();
     CALLGRIND_START_INSTRUMENTATION;
     for (int i = 0; i < run.frames; ++i) {

@@ -7,6 +7,7 @@
 #include "level/Level.h"
 #include "level/TileLegend.h"
 #include "level/drawing/InkBounds.h"
+#include "level/drawing/LinearShading.h"
 #include "level/drawing/TileCoverage.h"
 #include "proving/LevelCheck.h"
 #include "proving/LevelDriver.h"
@@ -185,6 +186,49 @@ TEST(SpriteBatch, ARunOfOneTextureIsOneCallWithThePixelsOfEachAlone) {
     EXPECT_EQ(batch.drawCalls, 3);
     EXPECT_EQ(batch.sprites, 22);
     EXPECT_TRUE(samePixels(alone, test::grabWindow()));
+}
+
+// Quads across the window's edges are cut there, their texels with them; those that get no pixel
+// are left out. Each must still show the pixels it shows when drawn alone, at whole and fractional
+// positions.
+TEST(SpriteBatch, QuadsAcrossTheWindowsEdgesShowThePixelsOfEachAlone) {
+    test::TempDir dir;
+    Level level(level2Map, {100, 1100}, 1);     // for its sprites and their textures
+    const TileRect& wall = cellKind('c').rect;  // a wall tile, one cell
+    level.tileSprite.setTextureRect(sf::IntRect(wall.left, wall.top, wall.width, wall.height));
+    const sf::Vector2f size(window.getSize());
+    const float across[] = {-47.25f, -20, -0.3f, 0.7f};  // how far past an edge a tile's corner lies
+    std::vector<sf::Sprite> sprites;
+    for (const float by : across)
+        for (const sf::Vector2f at : {sf::Vector2f(by, 300), sf::Vector2f(size.x - 48 - by, 500), sf::Vector2f(700, by),
+                                      sf::Vector2f(900, size.y - 48 - by), sf::Vector2f(by, by),
+                                      sf::Vector2f(size.x - 48 - by, size.y - 48 - by), sf::Vector2f(-48 - by, 600)}) {
+            level.tileSprite.setPosition(at + sf::Vector2f(static_cast<float>(sprites.size()) * 3, 0));
+            sprites.push_back(level.tileSprite);
+        }
+    window.clear();
+    for (const sf::Sprite& sprite : sprites) window.draw(sprite);
+    const sf::Image alone = test::grabWindow();
+    window.clear();
+    SpriteBatch batch;
+    for (const sf::Sprite& sprite : sprites) batch.add(sprite, window);
+    batch.flush(window);
+    EXPECT_TRUE(samePixels(alone, test::grabWindow()));
+}
+
+// The textures are stored blue first for the renderer; drawn or read back they are the same.
+TEST(LinearShading, ATextureStoredBlueFirstReadsBackItsPixels) {
+    sf::Image picture;
+    picture.create(37, 11);
+    for (unsigned y = 0; y < 11; ++y)
+        for (unsigned x = 0; x < 37; ++x)
+            picture.setPixel(x, y,
+                             sf::Color(static_cast<sf::Uint8>(x * 7), static_cast<sf::Uint8>(y * 23),
+                                       static_cast<sf::Uint8>(x ^ y), static_cast<sf::Uint8>(x * 5 + y)));
+    sf::Texture texture;
+    ASSERT_TRUE(texture.create(37, 11));
+    LinearShading::upload(texture, picture.getPixelsPtr());
+    EXPECT_TRUE(samePixels(picture, texture.copyToImage()));
 }
 
 // A missing file reads as no replay, which fails the test that asked for it.

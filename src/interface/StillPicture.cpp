@@ -1,11 +1,16 @@
 #include "interface/StillPicture.h"
 
+#include "level/drawing/LinearShading.h"
+
 #include "shell/Globals.h"
 
 bool StillPicture::show(const void* owner, const Key& key) {
     if (!holding || owner != keeper || key != kept || texture.getSize() != window.getSize() || !sameView())
         return false;
-    window.draw(sprite, sf::BlendNone);
+    // through the batch, as one quad the renderer copies a row at a time
+    batch.addPart(&texture, sprite.getTransform(), sprite.getTextureRect(), sf::Color::White,
+                  sf::IntRect(sf::Vector2i(0, 0), sf::Vector2i(texture.getSize())), window, sf::BlendNone);
+    batch.flush(window);
     used = true;
     return true;
 }
@@ -18,9 +23,12 @@ void StillPicture::keep(const void* owner, const Key& key) {
         return;
     }
     const sf::Vector2u size = window.getSize();
-    if (texture.getSize() != size && !texture.create(size.x, size.y)) {
-        forget();
-        return;
+    if (texture.getSize() != size) {
+        if (!texture.create(size.x, size.y)) {
+            forget();
+            return;
+        }
+        LinearShading::upload(texture, nullptr);
     }
     texture.update(window);
     sprite.setTexture(texture, true);

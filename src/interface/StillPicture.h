@@ -5,6 +5,8 @@
 // names everything the picture depends on; a frame with another owner or key draws afresh. A
 // picture is kept only in its second frame: copying the window costs most of a frame, and a key
 // that changes every frame (the volume bar dragged) would pay for it each time.
+#include "level/drawing/SpriteBatch.h"
+
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
@@ -31,6 +33,7 @@ private:
 
     sf::Texture texture;
     sf::Sprite sprite;
+    SpriteBatch batch;
     const void* keeper = nullptr;
     Key kept{};
     const void* lastOwner = nullptr;  // of the frame drawn before, not kept

@@ -1,5 +1,6 @@
 #include "shell/AssetStore.h"
 
+#include "level/drawing/LinearShading.h"
 #include "shell/ImageDecoding.h"
 #include "shell/PngFile.h"
 #include "shell/RegularFile.h"
@@ -199,7 +200,7 @@ void AssetStore::loadTextures(ImageDecoding* early) {
 bool AssetStore::loadTexture(const PngFile& image) {
     sf::Texture& texture = textures.addOwn();
     if (texture.create(image.width, image.height)) {
-        texture.update(image.pixels.data());
+        LinearShading::upload(texture, image.pixels.data());
         return true;
     }
     textures.dropLast();

@@ -200,8 +200,8 @@ void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
                         item.tile->solidAt(i, j);
                 }
     }
-    gatherRectangles();
-    // A lone cell comes from the tile set, a larger stretch from its block's repeating picture:
+    gatherRectangles(TileCoverage::pictureBlocks);
+    // A lone cell comes from the tile set, a larger stretch from its block's picture:
     // the lone cells first, in one call, then one call per picture.
     const auto lone = [](const Patch& block) { return block.wide == 1 && block.high == 1; };
     std::stable_sort(rectangles.begin(), rectangles.end(), [&](const Patch& a, const Patch& b) {
@@ -212,7 +212,7 @@ void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
         const float left = cellLeft(firstColumn + solid.column),
                     right = cellLeft(firstColumn + solid.column + solid.wide);
         const float top = cellTop(firstRow + solid.row), bottom = cellTop(firstRow + solid.row + solid.high);
-        // a lone cell reads the tile set, a stretch its own repeating picture
+        // a lone cell reads the tile set, a stretch its block's picture
         const sf::Vector2f corner = lone(solid) ? sf::Vector2f(coverage.solidCorner(solid.label)) : sf::Vector2f(0, 0);
         const float inset = lone(solid) ? blockInset : 0.0f;
         const sf::Vector2f from = corner + sf::Vector2f(inset, inset);
@@ -224,9 +224,9 @@ void MapLayer::drawSolids(sf::RenderTarget& target, SpriteBatch& batch) {
     }
 }
 
-// Greedy rectangles of one label: as wide as the row allows, then as deep as the rows below
-// repeat it. Consumes the labels.
-void MapLayer::gatherRectangles() {
+// Greedy rectangles of one label, at most `largest` cells each way: as wide as the row allows, then
+// as deep as the rows below repeat it. Consumes the labels.
+void MapLayer::gatherRectangles(int largest) {
     rectangles.clear();
     const auto at = [&](int r, int c) -> int& { return labels[static_cast<std::size_t>(r * columns + c)]; };
     for (int r = 0; r < rows; ++r)
@@ -234,9 +234,9 @@ void MapLayer::gatherRectangles() {
             const int label = at(r, c);
             if (label < 0) continue;
             int wide = 1;
-            while (c + wide < columns && at(r, c + wide) == label) ++wide;
+            while (wide < largest && c + wide < columns && at(r, c + wide) == label) ++wide;
             int high = 1;
-            for (bool same = true; same && r + high < rows; high += same ? 1 : 0)
+            for (bool same = true; same && high < largest && r + high < rows; high += same ? 1 : 0)
                 for (int k = 0; k < wide && same; ++k) same = at(r + high, c + k) == label;
             for (int y = 0; y < high; ++y)
                 for (int k = 0; k < wide; ++k) at(r + y, c + k) = -1;
@@ -336,7 +336,7 @@ void MapLayer::drawBackground(const Item& item, sf::RenderTarget& target, Sprite
                                   item.rect.height * ((static_cast<double>(y) - box.top) / (box.bottom - box.top)));
     };
     for (std::size_t cell = 0; cell < labels.size(); ++cell) labels[cell] = covered[cell] ? -1 : 0;
-    gatherRectangles();
+    gatherRectangles(std::max(rows, columns));  // as large as the window
     for (const Patch& block : rectangles) {
         const float x0 = std::max(cellLeft(firstColumn + block.column), left);
         const float x1 = std::min(cellLeft(firstColumn + block.column + block.wide), right);

@@ -76,7 +76,7 @@ private:
         int row, column, high, wide;  // in window cells
     };
     std::vector<Patch> rectangles;
-    void gatherRectangles();
+    void gatherRectangles(int largest);
     float cameraX = 0, cameraY = 0;
     sf::Vector2u size;
     int firstRow = 0, firstColumn = 0, rows = 0, columns = 0;

@@ -5,7 +5,8 @@
 
 // Collects consecutive quads that share a texture and draws them in one call, in the order they
 // were added. A sprite's corners are transformed exactly as SFML transforms a lone sprite's, so the
-// picture is the same as drawing each sprite by itself.
+// picture is the same as drawing each sprite by itself. A quad of white vertices whose texels span
+// whole pixels is drawn with LinearShading's shader and cut at the view's edges.
 class SpriteBatch {
 public:
     int drawCalls = 0;  // since the last resetCounters
@@ -34,7 +35,11 @@ private:
     const sf::Texture* texture = nullptr;
     sf::BlendMode blendMode = sf::BlendAlpha;
     bool cutoutMode = false;
-    sf::VertexArray vertices{sf::TriangleStrip};
+    bool linearMode = false;  // drawn with LinearShading's shader
+    // White vertices and texels of whole pixels: the texture shown as it is, by LinearShading.
+    static bool shownAsItIs(const sf::Vertex (&corners)[4]);
+    static bool keptInView(sf::Vertex (&corners)[4], const sf::RenderTarget& target);
+    sf::VertexArray vertices{sf::Triangles};
 };
 
 // An axis-aligned box by its edges: in window pixels, a sprite's own coordinates or texels.

@@ -1,9 +1,10 @@
 #include "level/drawing/TileCoverage.h"
 
 #include "level/TileLegend.h"
+#include "level/drawing/LinearShading.h"
 #include "shell/Globals.h"
 
-#include <array>
+#include <vector>
 
 namespace {
 
@@ -66,16 +67,21 @@ int TileCoverage::solidId(const Texels& tileSet, int left, int top) {
     const sf::Vector2i corner(left, top);
     for (std::size_t id = 0; id < solidCorners.size(); ++id)
         if (solidCorners[id] == corner) return static_cast<int>(id);
-    std::array<sf::Uint8, blockTexels * blockTexels * 4> block;
+    // the block pictureBlocks times each way, row by row
+    const int side = pictureBlocks * blockTexels;
+    std::vector<sf::Uint8> picture(static_cast<std::size_t>(side) * side * 4);
     const std::size_t row = blockTexels * 4;
-    for (int y = 0; y < blockTexels; ++y) {
-        const sf::Uint8* from = tileSet.rgba + (static_cast<std::size_t>(top + y) * tileSet.width + left) * 4;
-        std::copy(from, from + row, block.begin() + static_cast<std::ptrdiff_t>(y * row));
+    for (int y = 0; y < side; ++y) {
+        const sf::Uint8* from =
+            tileSet.rgba + (static_cast<std::size_t>(top + y % blockTexels) * tileSet.width + left) * 4;
+        for (int i = 0; i < pictureBlocks; ++i)
+            std::copy(from, from + row,
+                      picture.begin() +
+                          static_cast<std::ptrdiff_t>((static_cast<std::size_t>(y) * side + i * blockTexels) * 4));
     }
     auto texture = std::make_unique<sf::Texture>();
-    if (!texture->create(blockTexels, blockTexels)) return -1;
-    texture->update(block.data());
-    texture->setRepeated(true);
+    if (!texture->create(static_cast<unsigned>(side), static_cast<unsigned>(side))) return -1;
+    LinearShading::upload(*texture, picture.data());
     solidCorners.push_back(corner);
     solidTextures.push_back(std::move(texture));
     return static_cast<int>(solidTextures.size()) - 1;

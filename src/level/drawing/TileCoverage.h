@@ -39,8 +39,10 @@ public:
     // Entry of the legend's row (rowOf); a tile set that could not be read splits nothing.
     const Tile& tile(int entry) const;
 
-    // Each distinct solid block as a texture of its own that repeats, so that a stretch of cells
-    // showing the same block can be drawn as one quad with the same texels.
+    // Each distinct solid block as a texture of its own holding it pictureBlocks times each way, so
+    // that a stretch of up to that many cells each way showing the same block is drawn as one quad
+    // with the same texels. The renderer's fast path takes no repeating texture.
+    static constexpr int pictureBlocks = 4;
     int solidPictures() const { return static_cast<int>(solidTextures.size()); }
     const sf::Texture& solidPicture(int id) const { return *solidTextures[static_cast<std::size_t>(id)]; }
     // Where that block lies in the tile set.
