@@ -248,17 +248,20 @@ def gallery_east(cv):
     stand(cv, 108, 212, 'Z')
 
 
-STONE = (191, 192, 193)  # the stepping stone, three cells wide, in a pit of columns 185..199
+STONE = range(189, 197)  # the stepping stone's top, eight cells wide, in a pit of columns 185..199
+PIER = range(191, 194)   # what it stands on: its lips overhang the deadly ground
 
 
 def stepping_stone(cv):
     """Columns 165-199: the test: a pit fifteen cells wide, too wide to clear in one jump, with a
-    stone three cells wide in its middle, room to land and gather for the second jump; the last
-    checkpoint stands just past it."""
+    stone eight cells wide in its middle, room to land and gather for the second jump; the last
+    checkpoint stands just past it. The jumps clear three and four cells of pit, well within a
+    running jump, so the test is the stop on the stone, not a jump at the edge of reach."""
     deadly_pit(cv, 185, 199, 96, 110)
-    for c in STONE:
+    for c in PIER:
         cv.put(110, c, ROCK)            # the stone stands on a pier, not on deadly ground
         cv.put(109, c, ROCK)
+    for c in STONE:
         cv.put(108, c, 'h')
     put_all(cv, [(104, 197), (103, 195), (103, 190), (104, 188)])
     put_all(cv, [(105, 193)])
