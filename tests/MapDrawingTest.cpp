@@ -161,6 +161,27 @@ TEST(MapDrawing, BusiestViewsGiveThePlainPictureCheaply) {
     }
 }
 
+// The sprites drawn one by one, and again through one batch: both pictures and the batch's counts.
+struct Batched {
+    sf::Image alone, batched;
+    int drawCalls = 0, sprites = 0;
+};
+
+Batched drawAloneAndBatched(const std::vector<sf::Sprite>& sprites) {
+    Batched drawn;
+    window.clear();
+    for (const sf::Sprite& sprite : sprites) window.draw(sprite);
+    drawn.alone = test::grabWindow();
+    window.clear();
+    SpriteBatch batch;
+    for (const sf::Sprite& sprite : sprites) batch.add(sprite, window);
+    batch.flush(window);
+    drawn.batched = test::grabWindow();
+    drawn.drawCalls = batch.drawCalls;
+    drawn.sprites = batch.sprites;
+    return drawn;
+}
+
 // Runs of sprites that share a texture go in one call each, with the pixels of each drawn alone.
 TEST(SpriteBatch, ARunOfOneTextureIsOneCallWithThePixelsOfEachAlone) {
     test::TempDir dir;
@@ -176,16 +197,10 @@ TEST(SpriteBatch, ARunOfOneTextureIsOneCallWithThePixelsOfEachAlone) {
                                     static_cast<float>(sprites.size() / 25 * 90 + 100));
             sprites.push_back(*run.sprite);
         }
-    window.clear();
-    for (const sf::Sprite& sprite : sprites) window.draw(sprite);
-    const sf::Image alone = test::grabWindow();
-    window.clear();
-    SpriteBatch batch;
-    for (const sf::Sprite& sprite : sprites) batch.add(sprite, window);
-    batch.flush(window);
-    EXPECT_EQ(batch.drawCalls, 3);
-    EXPECT_EQ(batch.sprites, 22);
-    EXPECT_TRUE(samePixels(alone, test::grabWindow()));
+    const Batched drawn = drawAloneAndBatched(sprites);
+    EXPECT_EQ(drawn.drawCalls, 3);
+    EXPECT_EQ(drawn.sprites, 22);
+    EXPECT_TRUE(samePixels(drawn.alone, drawn.batched));
 }
 
 // Quads across the window's edges are cut there, their texels with them; those that get no pixel
@@ -206,14 +221,8 @@ TEST(SpriteBatch, QuadsAcrossTheWindowsEdgesShowThePixelsOfEachAlone) {
             level.tileSprite.setPosition(at + sf::Vector2f(static_cast<float>(sprites.size()) * 3, 0));
             sprites.push_back(level.tileSprite);
         }
-    window.clear();
-    for (const sf::Sprite& sprite : sprites) window.draw(sprite);
-    const sf::Image alone = test::grabWindow();
-    window.clear();
-    SpriteBatch batch;
-    for (const sf::Sprite& sprite : sprites) batch.add(sprite, window);
-    batch.flush(window);
-    EXPECT_TRUE(samePixels(alone, test::grabWindow()));
+    const Batched drawn = drawAloneAndBatched(sprites);
+    EXPECT_TRUE(samePixels(drawn.alone, drawn.batched));
 }
 
 // The textures are stored blue first for the renderer; drawn or read back they are the same.
