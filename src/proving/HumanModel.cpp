@@ -15,7 +15,7 @@ using Danger = HumanModel::Danger;
 constexpr unsigned timedDangers = Danger::Fire | Danger::Lightning | Danger::Crusher | Danger::Guard;
 
 // Around the body, the cells in which something deadly makes a moment exposed: a little to
-// either side and above, further below (a missed jump falls).
+// either side and above, further below (a missed jump falls) but no deeper than a floor.
 constexpr int nearSide = 3, nearAbove = 4, nearBelow = 8;
 // Flat running: nothing of note within this many cells.
 constexpr int flatReach = 5;
@@ -81,14 +81,25 @@ void HumanModel::findDanger() {
         }
 }
 
-bool HumanModel::exposedAt(const sf::FloatRect& body) const {
-    const int left = cellOf(body.left) - nearSide, right = cellOf(body.left + body.width - 1) + nearSide;
-    const int top = cellOf(body.top) - nearAbove, bottom = cellOf(body.top + body.height - 1) + nearBelow;
-    for (int r = std::max(0, top); r <= std::min(level.mapRows - 1, bottom); ++r)
-        for (int c = std::max(0, left); c <= std::min(level.mapWidth - 1, right); ++c)
-            if (danger[static_cast<std::size_t>(r * level.mapWidth + c)]) return true;
-    return false;
+// The danger within reach of the body: side cells to either side, above cells above, and below it
+// down each column as far as nearBelow or the first solid cell, since a fall stops on a floor and
+// what lies under it is out of reach.
+unsigned HumanModel::dangerNear(const sf::FloatRect& body, int side, int above) const {
+    const int left = std::max(0, cellOf(body.left) - side);
+    const int right = std::min(level.mapWidth - 1, cellOf(body.left + body.width - 1) + side);
+    const int feet = cellOf(body.top + body.height - 1);
+    const int top = std::max(0, cellOf(body.top) - above), bottom = std::min(level.mapRows - 1, feet + nearBelow);
+    unsigned kinds = 0;
+    for (int c = left; c <= right; ++c)
+        for (int r = top; r <= bottom; ++r) {
+            const char cell = cellAt(level.pristineMap, level.mapWidth, r, c);
+            if (r > feet && isSolid(cell)) break;
+            kinds |= danger[static_cast<std::size_t>(r * level.mapWidth + c)];
+        }
+    return kinds;
 }
+
+bool HumanModel::exposedAt(const sf::FloatRect& body) const { return dangerNear(body, nearSide, nearAbove) != 0; }
 
 // A stretch asks something of a player when it leaves the floor near something deadly, or when
 // the body passes through the reach of a trap or a guard, whose timing matters. Walking along a
@@ -120,14 +131,8 @@ std::string HumanModel::dangerList(unsigned kinds) {
 
 unsigned HumanModel::dangerBits(int fromFrame, int toFrame) const {
     unsigned kinds = 0;
-    for (int f = std::max(0, fromFrame); f <= toFrame; ++f) {
-        const sf::FloatRect& body = frames[static_cast<std::size_t>(f)].after.player.body;
-        const int left = cellOf(body.left) - 1, right = cellOf(body.left + body.width - 1) + 1;
-        const int top = cellOf(body.top) - 1, bottom = cellOf(body.top + body.height - 1) + nearBelow;
-        for (int r = std::max(0, top); r <= std::min(level.mapRows - 1, bottom); ++r)
-            for (int c = std::max(0, left); c <= std::min(level.mapWidth - 1, right); ++c)
-                kinds |= danger[static_cast<std::size_t>(r * level.mapWidth + c)];
-    }
+    for (int f = std::max(0, fromFrame); f <= toFrame; ++f)
+        kinds |= dangerNear(frames[static_cast<std::size_t>(f)].after.player.body, 1, 1);
     return kinds;
 }
 

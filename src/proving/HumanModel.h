@@ -115,6 +115,7 @@ private:
 
     void findDanger();
     void replay(const Script& route);
+    unsigned dangerNear(const sf::FloatRect& body, int side, int above) const;
     bool exposedAt(const sf::FloatRect& body) const;
     unsigned dangerBits(int fromFrame, int toFrame) const;
     bool asksSomething(int fromFrame, int toFrame) const;

@@ -93,4 +93,36 @@ TEST(HumanModel, MeasuresTheStartWindowOfAWalkThroughAFire) {
     EXPECT_GE(crossing.to.x, 15);
 }
 
+// Deadly ground four rows under the floor the player jumps along: out of reach behind the rock,
+// so the jump asks nothing; with a pit opened down to it beside the take-off, the same jump over
+// the pit is a crossing of it.
+struct BuriedCase {
+    const char* name;
+    bool pitOpen;
+    std::size_t crossings;
+};
+
+class HumanModelBuried : public ::testing::TestWithParam<BuriedCase> {};
+
+TEST_P(HumanModelBuried, DangerUnderAFloorIsOutOfReach) {
+    TileMap map = room(0, false);
+    map.resize(14, std::string(44, 'a'));
+    map[12] = "a" + std::string(42, 'n') + "a";
+    if (GetParam().pitOpen)
+        for (std::size_t r = 9; r < 12; ++r) map[r][14] = map[r][15] = ' ';
+    const std::vector<int> clearing = clearingRunUps(map);
+    ASSERT_FALSE(clearing.empty());
+    auto level = runningLevel(map, standingOn(2, 9));
+    HumanModel model(*level, frame60);
+    const HumanReport report = model.play(runAndJump(clearing[clearing.size() / 2]));
+    ASSERT_EQ(report.crossings.size(), GetParam().crossings);
+    if (GetParam().crossings) {
+        EXPECT_EQ(report.crossings[0].dangers, "deadly ground");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Floors, HumanModelBuried,
+                         ::testing::Values(BuriedCase{"UnderSolidRock", false, 0}, BuriedCase{"UnderAnOpenPit", true, 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 }  // namespace
