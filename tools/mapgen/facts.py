@@ -207,7 +207,9 @@ class Checker:
         return self.solid(r - 1, c) and all(self.cell(*cell) == '.' for cell in footprint('1', r, c))
 
     def ceiling_trap_ok(self, r, c):
-        return self.solid(r - 1, c) and all(self.cell(*cell) == '.' for cell in footprint('3', r, c))
+        # The block is two cells wide: the ceiling must hold it over both.
+        return (all(self.solid(r - 1, cc) for cc in (c, c + 1)) and
+                all(self.cell(*cell) == '.' for cell in footprint('3', r, c)))
 
     def saw_ok(self, r, c):
         return all(self.cell(*cell) == '.' or self.cell(*cell) in SOLID for cell in footprint('t', r, c))
