@@ -17,9 +17,11 @@ LevelCheck::LevelCheck(Level& checked, float frameMicroseconds)
       frameTime(frameMicroseconds),
       start(LevelSnapshot::take(checked)) {}
 
-RouteResult LevelCheck::findRoute(const RouteLimits& limits) {
+RouteResult LevelCheck::findRoute(const RouteLimits& limits) { return findRouteFrom(start, limits); }
+
+RouteResult LevelCheck::findRouteFrom(const LevelSnapshot& from, const RouteLimits& limits) {
     RouteSearch search(level, grid, frameTime);
-    RouteResult result = search.find(start, RouteGoal{cellsOf(level, {Cell::Key}), true}, limits);
+    RouteResult result = search.find(from, RouteGoal{cellsOf(level, {Cell::Key}), true}, limits);
     framesSimulated += result.framesSimulated;
     return result;
 }

@@ -33,6 +33,8 @@ public:
 
     // A route from the start that takes every key and opens the door.
     RouteResult findRoute(const RouteLimits& limits = {});
+    // The same from a state of the level along the way (the keys it holds already count).
+    RouteResult findRouteFrom(const LevelSnapshot& from, const RouteLimits& limits = {});
     // Replays the route from the start with the level's frames and measures it; path, when
     // given, receives the body's centre in every frame.
     RouteDemands measure(const Script& route, std::vector<sf::Vector2f>* path = nullptr);

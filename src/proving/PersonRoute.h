@@ -6,8 +6,13 @@
 // person is kept: no crossing too tight, no blind landing beside danger, no death too far from a
 // checkpoint, then a rest between every two hard passages, then each kind of hazard first met
 // by itself (one crossing of a fire and a saw together teaches neither), then the widest
-// tightest crossing. Each weight is tried with every move and with a person's moves only (the
-// search hops on a spot where a person would stand and wait).
+// tightest crossing. Each weight is tried with every move, with a person's moves only (the
+// search hops on a spot where a person would stand and wait), and with a person's jumps too.
+//
+// A whole search is a blunt tool: the way that mends one passage may spoil another further on.
+// So the best route is then mended where it first asks too much: from the safe spot before that
+// crossing (or the one before it), after a short wait or none, the rest of the way is searched
+// again with every move set, and a route that a person plays better as a whole takes its place.
 #include "proving/HumanModel.h"
 #include "proving/RouteSearch.h"
 
@@ -18,9 +23,21 @@
 
 class Level;
 
+// A crossing that breaks a rule: the route frames of the safe spots before it, nearest first
+// (-1 for the start), back to where the crossing before the one before it begins, and the way
+// it goes.
+struct RouteFault {
+    std::vector<int> spots;
+    Actions toward;
+};
+
 struct RouteCandidate {
     float weight = 0;
     bool personMoves = false;
+    bool personJumps = false;
+    int mendedAt = -1;  // route frames kept from an earlier route, -1 for a route searched from the start
+    int waitedThere = 0;
+    bool jumpedFirst = false;  // and then jumped towards the way on before searching
     RouteResult route;
     bool completes = false;
     int tooTight = 0;    // crossings under the required frames
@@ -30,15 +47,35 @@ struct RouteCandidate {
     int firstAlone = 0;  // kinds of hazard first met alone
     int tightest = 0;    // frames of the tightest crossing
     float playing = 0;   // seconds, with a person's waits
+    // Where the route breaks a rule or meets a kind of hazard with another: for each such
+    // crossing in route order, the safe spots it may be mended from.
+    std::vector<RouteFault> faults;
 
     bool betterThan(const RouteCandidate& other) const;
 };
 
 class PersonRoute {
 public:
+    struct MoveSet {
+        bool personMoves;
+        bool personJumps;
+    };
     static constexpr float weights[] = {100, 40, 250, 60, 160};
+    static constexpr MoveSet moveSets[] = {{false, false}, {true, false}, {true, true}};
+    // Mending from a spot: the search again, after a wait there (in 60 fps frames; another phase
+    // of the traps) or not, or after a jump towards the way on (over what the route walked
+    // through); the faults tried in each round, and the rounds.
+    struct MendStart {
+        int wait60;
+        bool jump;
+    };
+    static constexpr MendStart mendStarts[] = {{0, false}, {45, false}, {0, true}};
+    static constexpr float mendWeight = 100;
+    static constexpr int crossingsBack = 2;
+    static constexpr int faultsTried = 3;
+    static constexpr int mendRounds = 12;
 
-    std::vector<RouteCandidate> candidates;  // in the order of weights; only routes found
+    std::vector<RouteCandidate> candidates;  // the searches from the start, then each mend taken
 
     // freshLevel builds the level at its start, past its story panel.
     PersonRoute(const std::function<std::unique_ptr<Level>()>& freshLevel, float frameTime, sf::Vector2u view);
@@ -46,6 +83,13 @@ public:
     const RouteCandidate* best() const;
 
 private:
-    RouteCandidate judged(Level& level, const RouteLimits& limits, const RouteResult& route, float frameTime,
-                          sf::Vector2u view) const;
+    std::function<std::unique_ptr<Level>()> freshLevel;
+    float frameTime;
+    sf::Vector2u view;
+
+    void search(const LevelSnapshot* from, const Script& before, RouteCandidate base,
+                std::vector<RouteCandidate>& found) const;
+    bool mend();
+    void mendFrom(const RouteCandidate& current, int spot, Actions toward, std::vector<RouteCandidate>& found) const;
+    RouteCandidate judged(RouteCandidate c) const;
 };

@@ -87,6 +87,7 @@ void RouteReview::findBlindLandings() {
         if (landing == n) break;
         const sf::Vector2i from = feetCell(trace[f - 1].body), to = feetCell(trace[landing].body);
         const sf::Vector2f camera = trace[f].camera;
+        const int takeOff = static_cast<int>(f - 1);
         f = landing;
         if (to.y - from.y < flightRows) continue;
         ++flights;
@@ -95,7 +96,7 @@ void RouteReview::findBlindLandings() {
                           top >= camera.y && top + tileSize <= camera.y + static_cast<float>(view.y);
         landingsSeen += seen;
         const unsigned near = dangerWithin(to, landingReach);
-        if (!seen && near) blindLandings.push_back(BlindLanding{from, to, HumanModel::dangerList(near)});
+        if (!seen && near) blindLandings.push_back(BlindLanding{takeOff, from, to, HumanModel::dangerList(near)});
     }
 }
 
@@ -114,6 +115,7 @@ void RouteReview::findFirstMeetings() {
             meeting.seconds = seconds(c.fromFrame + 1) + waitedBefore(i);
             meeting.cell = c.from;
             meeting.with = c.kinds & ~static_cast<unsigned>(d.kind);
+            meeting.crossing = static_cast<int>(i);
             break;
         }
         firstMeetings.push_back(meeting);

@@ -25,6 +25,7 @@ struct Stretch {
 };
 
 struct BlindLanding {
+    int frame;          // route frame of the take-off
     sf::Vector2i from;  // feet cells at take-off and at landing (x column, y row)
     sf::Vector2i to;
     std::string dangers;  // what lies within reach of the landing
@@ -36,6 +37,7 @@ struct FirstMeeting {
     float seconds = -1;  // of play with waits; -1 when the route never meets it
     sf::Vector2i cell;
     unsigned with = 0;  // the other kinds near in the same crossing, deadly ground included
+    int crossing = -1;  // its index in the route's crossings
 
     bool alone() const { return seconds >= 0 && with == 0; }
 };

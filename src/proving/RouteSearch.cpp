@@ -186,7 +186,10 @@ private:
             if (level.player.dead) return;
             visited = plan.visitedNow(level, visited);
             const bool goal = plan.reached(level, visited);
-            if (!goal && f != keptFrames[kept]) continue;
+            // A person lets go of the jump key once in the air, so every landing stands on the
+            // floor before the next jump: the move ends at the take-off.
+            const bool tookOff = limits.personJumps && (entry.held & jump) && !standsOnFloor(level);
+            if (!goal && !tookOff && f != keptFrames[kept]) continue;
             if (f == keptFrames[kept]) ++kept;
             if (!goal && !seen.insert(stateKey(visited)).second) return;
             parent = addNode(makeNode(parent, entry.held, f - parentFrame, visited));
@@ -195,6 +198,7 @@ private:
                 goalNode = parent;
                 return;
             }
+            if (tookOff) return;
         }
     }
 
@@ -223,11 +227,16 @@ private:
         // body (crouching keeps its top, standing keeps its bottom), a trick no route may need.
         const bool supported = standsOnFloor(level);
         const bool crouched = level.player.crouching;
+        // A person's jump always goes somewhere; pressed once, it starts from the floor.
+        const auto allowed = [&](Actions held) {
+            return (!limits.personMoves || held != jump) && (!limits.personJumps || supported || !(held & jump));
+        };
         if (supported || !crouched)
             for (Actions held : standingMoves)
-                if (!limits.personMoves || held != jump) offer(held);
+                if (allowed(held)) offer(held);
         if (low && (supported || crouched))
-            for (Actions held : crouchedMoves) offer(held);
+            for (Actions held : crouchedMoves)
+                if (allowed(held)) offer(held);
         return id;
     }
 

@@ -39,6 +39,10 @@ struct RouteLimits {
     float weight = 100.0f;
     // Only the moves a person makes: a jump always goes somewhere, never a hop on the spot.
     bool personMoves = false;
+    // A person's jumps: the jump key pressed on the floor and let go in the air, so that every
+    // landing stands on the floor before the next jump (held down, it hops again on landing,
+    // within the same frame at 30 fps).
+    bool personJumps = false;
 };
 
 struct RouteResult {

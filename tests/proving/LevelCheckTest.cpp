@@ -138,6 +138,37 @@ TEST(RouteSearchGoal, ADiamondOverASawIsReachedOnlyOnceTheJumpComesDownClearOfTh
     }
 }
 
+TEST(RouteSearchMoves, APersonsJumpIsPressedOnTheFloorAndEveryLandingStandsFirst) {
+    // Two saws on the way to the key: held down, the jump key hops again as the player lands, at
+    // 30 fps within the landing's own frame, so the player never stands between the saws. A
+    // person's jumps are pressed on the floor and let go in the air.
+    TileMap map = walledRoom(32);
+    map[8][10] = 't', map[8][17] = 't';
+    map[8][24] = '+';
+    map[8][29] = 'z';
+    auto level = oneKeyLevel(map);
+    LevelCheck checker(*level, frameTime30);
+    RouteLimits limits = smallSearch;
+    limits.personMoves = limits.personJumps = true;
+    const RouteResult route = checker.findRoute(limits);
+    ASSERT_TRUE(route.found);
+    auto played = oneKeyLevel(map);
+    LevelDriver driver(*played, frameTime30);
+    int takeOffs = 0;
+    for (const ScriptRun& run : route.script)
+        for (int i = 0; i < run.frames; ++i) {
+            const bool stood = standsOnFloor(*played);
+            driver.held = run.held;
+            played->simulateFrame(frameTime30);
+            ASSERT_FALSE(played->player.dead);
+            if (!(run.held & jump)) continue;
+            EXPECT_TRUE(stood) << "jump held in the air";
+            takeOffs += !standsOnFloor(*played);
+        }
+    EXPECT_GE(takeOffs, 2);
+    EXPECT_TRUE(played->completed);
+}
+
 TEST(LevelCheckReplay, ReadsWhatItWrites) {
     const Replay replay{33333, *parseScript("12 right\n3 right jump\n40 -\n")};
     const std::string text = writeReplay(replay, "a test route");

@@ -293,20 +293,32 @@ int checkHuman(const Options& o) {
     return failing == 0 && rulesHold ? 0 : 1;
 }
 
+std::string describe(const RouteCandidate& c) {
+    const std::string moves = c.personJumps   ? ", a person's moves and jumps"
+                              : c.personMoves ? ", a person's moves"
+                                              : "";
+    const std::string mended =
+        c.mendedAt < 0
+            ? ""
+            : ", searched again after frame " + std::to_string(c.mendedAt) +
+                  (c.jumpedFirst ? " and a jump" : " and a wait of " + std::to_string(c.waitedThere) + " frames");
+    return moves + mended;
+}
+
 // A route to be committed is the one of several searches that a person plays best.
 RouteResult personRoute(const Options& o, const TileMap& map, float frameTime) {
     const PersonRoute choice([&] { return buildLevel(o, map); }, frameTime, window.getSize());
     for (const RouteCandidate& c : choice.candidates)
         std::printf(
-            "  search weight %3.0f: %s, %d crossings too tight, %d blind landings beside danger, %d deaths too "
+            "  search weight %3.0f%s: %s, %d crossings too tight, %d blind landings beside danger, %d deaths too "
             "far back, %d hard passages without a rest before, %d kinds first met alone, tightest %d frames, %.1f s "
             "of play\n",
-            static_cast<double>(c.weight), c.completes ? "completes" : "DIES", c.tooTight, c.blind, c.tooCostly,
-            c.restless, c.firstAlone, c.tightest, static_cast<double>(c.playing));
+            static_cast<double>(c.weight), describe(c).c_str(), c.completes ? "completes" : "DIES", c.tooTight, c.blind,
+            c.tooCostly, c.restless, c.firstAlone, c.tightest, static_cast<double>(c.playing));
     const RouteCandidate* best = choice.best();
     if (!best) return {};
     std::printf("chosen: the route of search weight %.0f%s\n", static_cast<double>(best->weight),
-                best->personMoves ? ", a person's moves" : "");
+                describe(*best).c_str());
     return best->route;
 }
 
