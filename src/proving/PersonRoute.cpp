@@ -35,6 +35,23 @@ int crossingAt(const std::vector<Crossing>& crossings, int frame) {
     return found;
 }
 
+// Where the route's crossing may be mended from.
+RouteFault faultAt(const HumanReport& report, std::size_t i) {
+    const std::vector<Crossing>& crossings = report.crossings;
+    RouteFault fault{{}, crossings[i].to.x < crossings[i].from.x ? leftKey : rightKey, {}};
+    for (std::size_t k = i + 1; k-- > i - std::min<std::size_t>(i, PersonRoute::crossingsBack);) {
+        if (k < i) fault.spots.push_back(crossings[k].toFrame);
+        fault.spots.push_back(crossings[k].fromFrame);
+    }
+    std::vector<int> standing;
+    for (int f = crossings[i].fromFrame + 1; f < crossings[i].toFrame; ++f)
+        if (report.trace[static_cast<std::size_t>(f)].standing) standing.push_back(f);
+    const std::size_t inside = std::min<std::size_t>(standing.size(), PersonRoute::framesInside);
+    for (std::size_t k = 0; k < inside; ++k)
+        fault.inside.push_back(standing[(2 * k + 1) * standing.size() / (2 * inside)]);
+    return fault;
+}
+
 }  // namespace
 
 bool RouteCandidate::betterThan(const RouteCandidate& other) const {
@@ -88,10 +105,13 @@ bool PersonRoute::mend() {
     int faults = 0;
     for (const RouteFault& fault : current.faults) {
         if (faults++ == faultsTried) break;
-        for (int spot : fault.spots) {
+        std::vector<std::pair<int, bool>> starts;
+        for (int spot : fault.spots) starts.push_back({spot, false});
+        for (int frame : fault.inside) starts.push_back({frame, true});
+        for (const auto& [spot, inside] : starts) {
             if (!tried.insert(spot).second) continue;
             std::vector<RouteCandidate> mended;
-            mendFrom(current, spot, fault.toward, mended);
+            mendFrom(current, spot, fault.toward, inside, mended);
             const RouteCandidate* better = &current;
             for (const RouteCandidate& c : mended)
                 if (c.betterThan(*better)) better = &c;
@@ -104,12 +124,13 @@ bool PersonRoute::mend() {
 }
 
 // The route's inputs up to the spot, each start of the mending there, then the searches.
-void PersonRoute::mendFrom(const RouteCandidate& current, int spot, Actions toward,
+void PersonRoute::mendFrom(const RouteCandidate& current, int spot, Actions toward, bool inside,
                            std::vector<RouteCandidate>& found) const {
     const int takeOffLimit = framesLike60(maxTakeOff60, frameTime), flight = framesLike60(flight60, frameTime);
     for (const MendStart& start : mendStarts) {
         const int wait = start.wait60 ? framesLike60(start.wait60, frameTime) : 0;
         if (spot < 0 && wait == 0 && !start.jump) continue;  // the searches from the start did that
+        if (inside && wait == 0) continue;                   // only a wait makes a spot there
         Script before = firstFrames(current.route.script, spot + 1);
         appendFrames(before, 0, wait);
         std::unique_ptr<Level> level = freshLevel();
@@ -145,32 +166,22 @@ RouteCandidate PersonRoute::judged(RouteCandidate c) const {
     const RouteReview review(*level, report, frameTime, view);
     const int required = HumanModel::requiredFrames(frameTime);
     const std::vector<Crossing>& crossings = report.crossings;
-    std::set<int> faulty;
+    std::set<std::pair<int, int>> faulty;  // the rule broken, in the order of betterThan, and the crossing
     c.completes = report.routeCompletes;
     for (std::size_t i = 0; i < crossings.size(); ++i)
-        if (crossings[i].window() < required) ++c.tooTight, faulty.insert(static_cast<int>(i));
+        if (crossings[i].window() < required) ++c.tooTight, faulty.insert({0, static_cast<int>(i)});
     c.blind = static_cast<int>(review.blindLandings.size());
-    for (const BlindLanding& b : review.blindLandings) faulty.insert(crossingAt(crossings, b.frame));
+    for (const BlindLanding& b : review.blindLandings) faulty.insert({1, crossingAt(crossings, b.frame)});
     c.tooCostly = review.deathsTooCostly();
     for (const DeathCost& d : review.deathCosts)
-        if (d.seconds > RouteReview::maxDeathCost) faulty.insert(static_cast<int>(d.crossing - crossings.data()));
+        if (d.seconds > RouteReview::maxDeathCost) faulty.insert({2, static_cast<int>(d.crossing - crossings.data())});
     c.restless = static_cast<int>(review.restless.size());
-    for (const Restless& r : review.restless) faulty.insert(static_cast<int>(r.second - crossings.data()));
+    for (const Restless& r : review.restless) faulty.insert({3, static_cast<int>(r.second - crossings.data())});
     for (const FirstMeeting& m : review.firstMeetings) {
         c.firstAlone += m.alone();
-        if (m.seconds >= 0 && !m.alone()) faulty.insert(m.crossing);
+        if (m.seconds >= 0 && !m.alone()) faulty.insert({4, m.crossing});
     }
-    for (int i : faulty) {
-        RouteFault fault{{},
-                         crossings[static_cast<std::size_t>(i)].to.x < crossings[static_cast<std::size_t>(i)].from.x
-                             ? leftKey
-                             : rightKey};
-        for (int k = i; k >= std::max(0, i - PersonRoute::crossingsBack); --k) {
-            if (k < i) fault.spots.push_back(crossings[static_cast<std::size_t>(k)].toFrame);
-            fault.spots.push_back(crossings[static_cast<std::size_t>(k)].fromFrame);
-        }
-        c.faults.push_back(fault);
-    }
+    for (const auto& [rule, i] : faulty) c.faults.push_back(faultAt(report, static_cast<std::size_t>(i)));
     c.tightest = report.tightest() ? report.tightest()->window() : Crossing::unlimited;
     c.playing = static_cast<float>(report.routeFrames + report.waitedFrames) * frameTime / 1e6f;
     return c;

@@ -25,10 +25,12 @@ class Level;
 
 // A crossing that breaks a rule: the route frames of the safe spots before it, nearest first
 // (-1 for the start), back to where the crossing before the one before it begins, and the way
-// it goes.
+// it goes; and a few frames inside it where the route stands on a floor: a wait there, where it
+// is safe, cuts the crossing in two.
 struct RouteFault {
     std::vector<int> spots;
     Actions toward;
+    std::vector<int> inside;
 };
 
 struct RouteCandidate {
@@ -48,7 +50,8 @@ struct RouteCandidate {
     int tightest = 0;    // frames of the tightest crossing
     float playing = 0;   // seconds, with a person's waits
     // Where the route breaks a rule or meets a kind of hazard with another: for each such
-    // crossing in route order, the safe spots it may be mended from.
+    // crossing, the rules that weigh most first, then in route order, the spots it may be
+    // mended from.
     std::vector<RouteFault> faults;
 
     bool betterThan(const RouteCandidate& other) const;
@@ -72,6 +75,7 @@ public:
     static constexpr MendStart mendStarts[] = {{0, false}, {45, false}, {0, true}};
     static constexpr float mendWeight = 100;
     static constexpr int crossingsBack = 2;
+    static constexpr int framesInside = 4;
     static constexpr int faultsTried = 3;
     static constexpr int mendRounds = 12;
 
@@ -90,6 +94,7 @@ private:
     void search(const LevelSnapshot* from, const Script& before, RouteCandidate base,
                 std::vector<RouteCandidate>& found) const;
     bool mend();
-    void mendFrom(const RouteCandidate& current, int spot, Actions toward, std::vector<RouteCandidate>& found) const;
+    void mendFrom(const RouteCandidate& current, int spot, Actions toward, bool inside,
+                  std::vector<RouteCandidate>& found) const;
     RouteCandidate judged(RouteCandidate c) const;
 };
