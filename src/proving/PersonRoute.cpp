@@ -76,8 +76,8 @@ void PersonRoute::search(const LevelSnapshot* from, const Script& before, RouteC
                          std::vector<RouteCandidate>& found) const {
     const bool mending = from != nullptr;
     for (const MoveSet& moves : moveSets)
-        for (float weight :
-             mending ? std::vector<float>{mendWeight} : std::vector<float>(std::begin(weights), std::end(weights))) {
+        for (float weight : mending ? std::vector<float>(std::begin(mendWeights), std::end(mendWeights))
+                                    : std::vector<float>(std::begin(weights), std::end(weights))) {
             std::unique_ptr<Level> searched = freshLevel();
             LevelCheck checker(*searched, frameTime);
             RouteLimits limits;
@@ -176,7 +176,11 @@ RouteCandidate PersonRoute::judged(RouteCandidate c) const {
     for (const DeathCost& d : review.deathCosts)
         if (d.seconds > RouteReview::maxDeathCost) faulty.insert({2, static_cast<int>(d.crossing - crossings.data())});
     c.restless = static_cast<int>(review.restless.size());
-    for (const Restless& r : review.restless) faulty.insert({3, static_cast<int>(r.second - crossings.data())});
+    for (const Restless& r : review.restless) {
+        // Either passage may mend it: the first made wider than hard, or a rest before the second.
+        faulty.insert({3, static_cast<int>(r.first - crossings.data())});
+        faulty.insert({3, static_cast<int>(r.second - crossings.data())});
+    }
     for (const FirstMeeting& m : review.firstMeetings) {
         c.firstAlone += m.alone();
         if (m.seconds >= 0 && !m.alone()) faulty.insert({4, m.crossing});

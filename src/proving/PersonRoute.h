@@ -72,8 +72,8 @@ public:
         int wait60;
         bool jump;
     };
-    static constexpr MendStart mendStarts[] = {{0, false}, {45, false}, {0, true}};
-    static constexpr float mendWeight = 100;
+    static constexpr MendStart mendStarts[] = {{0, false}, {45, false}, {0, true}, {45, true}};
+    static constexpr float mendWeights[] = {100, 250};
     static constexpr int crossingsBack = 2;
     static constexpr int framesInside = 4;
     static constexpr int faultsTried = 3;
