@@ -72,7 +72,7 @@ PersonRoute::PersonRoute(const std::function<std::unique_ptr<Level>()>& levelAtS
 
 // Every move set with every weight, from the level's start or from a state reached by the
 // inputs before; each route found, after those inputs, is judged and kept.
-void PersonRoute::search(const LevelSnapshot* from, const Script& before, RouteCandidate base,
+void PersonRoute::search(const LevelSnapshot* from, const Script& before, const RouteCandidate& base,
                          std::vector<RouteCandidate>& found) const {
     const bool mending = from != nullptr;
     for (const MoveSet& moves : moveSets)

@@ -91,7 +91,7 @@ private:
     float frameTime;
     sf::Vector2u view;
 
-    void search(const LevelSnapshot* from, const Script& before, RouteCandidate base,
+    void search(const LevelSnapshot* from, const Script& before, const RouteCandidate& base,
                 std::vector<RouteCandidate>& found) const;
     bool mend();
     void mendFrom(const RouteCandidate& current, int spot, Actions toward, bool inside,
