@@ -15,8 +15,8 @@ guard and a lightning bolt in the barracks, a saw and the pit in the chapel. Tim
 traps stand where they are walked through, mostly in passages just a body high, one at a
 time with room to stand and watch between them. Checkpoints stand about every
 seventeen seconds of play, so that no death sends a player far back: on the first shaft's last
-floor, between the barracks' two passages, between the chapel's lightning bolts, on the last floor of the
-crypt stairs, and on the way down from the third key.
+floor, on the well's first floor, where the jump over the chapel's pit lands, on the last floor of
+the crypt stairs, and on the way down from the third key.
 
 Route: the battlements (floor row 15) run east past fire on steps, three ceiling traps and three
 lone fires; the first shaft winds down to the barracks (floor row
@@ -168,7 +168,6 @@ def barracks(cv):
     for c in (233, 243):
         crusher(cv, BARRACKS, c)
     fires(cv, BARRACKS, [229, 238])
-    checkpoint(cv, BARRACKS, 252)       # between the passages
     put_all(cv, [(40, 231), (40, 239), (40, 248), (40, 261), (40, 268)])
     stand(cv, BARRACKS, 179, 'Z')
     deco(cv, 32, 190, 'B')
@@ -181,6 +180,7 @@ def well(cv):
     three."""
     runs = switchback(cv, 272, 297, [(44, 'east'), (49, 'west'), (54, 'east'), (59, 'west'), (64, 'east')], CHAPEL)
     crusher(cv, 49, 283)                # hangs from the first floor's underside
+    checkpoint(cv, 44, 289)             # at the end of the quiet way from the barracks, by the drop
     fires(cv, 49, [279])                # at the drop, room to stand between it and the ceiling trap
     fires(cv, 54, [283, 287])           # clear of the drop from the floor above
     fires(cv, 59, [282, 286])
@@ -199,7 +199,6 @@ def chapel(cv):
     cv.wall(67, 254, 68, 257)
     cv.wall(59, 230, 65, 250)
     fires(cv, CHAPEL, [249, 245, 241, 237, 233, 229])
-    checkpoint(cv, CHAPEL, 216)         # between the lightning bolts
     put_all(cv, [(66, 255), (67, 259), (67, 247), (67, 243), (67, 239), (67, 235)])
     # Two lightning bolts from slots in the roof of a passage just a body high, which ends far
     # enough short of the pit that the run-up to the jump is under open roof.
@@ -209,7 +208,8 @@ def chapel(cv):
         lightning(cv, CHAPEL, c)
     put_all(cv, [(67, 217), (67, 207)])
     pit(cv, 199, 201, CHAPEL)           # three cells: a running jump has room to spare
-    put_all(cv, arc(CHAPEL, 196, 203))
+    checkpoint(cv, CHAPEL, 196)         # where the jump over the pit lands
+    put_all(cv, arc(CHAPEL, 197, 204))
     cv.wall(59, 178, 65, 194)
     for c in (182, 189):
         crusher(cv, CHAPEL, c)
