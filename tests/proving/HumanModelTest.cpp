@@ -122,7 +122,8 @@ TEST_P(HumanModelBuried, DangerUnderAFloorIsOutOfReach) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Floors, HumanModelBuried,
-                         ::testing::Values(BuriedCase{"UnderSolidRock", false, 0}, BuriedCase{"UnderAnOpenPit", true, 1}),
+                         ::testing::Values(BuriedCase{"UnderSolidRock", false, 0},
+                                           BuriedCase{"UnderAnOpenPit", true, 1}),
                          [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
