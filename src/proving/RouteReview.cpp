@@ -62,6 +62,8 @@ void RouteReview::findDeathCosts() {
     }
 }
 
+bool RouteReview::holds() const { return deathsTooCostly() == 0 && blindLandings.empty() && restless.empty(); }
+
 const DeathCost* RouteReview::worstDeath() const {
     const DeathCost* worst = nullptr;
     for (const DeathCost& d : deathCosts)

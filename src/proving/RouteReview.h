@@ -87,6 +87,9 @@ public:
 
     RouteReview(const Level& level, const HumanReport& report, float frameTime, sf::Vector2u view);
 
+    // The rules a route must keep: no death too far back, no blind landing beside danger and a
+    // rest between every two hard passages.
+    bool holds() const;
     const DeathCost* worstDeath() const;
     int deathsTooCostly() const;
     // The kinds of hazard first met within the seconds of play.

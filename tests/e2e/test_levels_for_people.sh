@@ -2,10 +2,11 @@
 # Every level is forgiving for a person, in every window size a player's screen is likely to have
 # and at 30 frames a second: levelcheck --human plays each level's committed route for that size
 # and fails when the route does not finish, when a crossing allows fewer than ten frames (167 ms;
-# five at 30 fps), when a death sends a person back more than 20 s from the last checkpoint, or
-# when a flight lands out of sight with something deadly within three cells of the landing. Traps
-# run only near the view, so each size has its route: 1920x1080 on the test's own screen, 1280x720
-# and 2560x1440 on screens of their own. The log shows, per level and size, the worst death's cost,
+# five at 30 fps), when a death sends a person back more than 20 s from the last checkpoint,
+# when a flight lands out of sight with something deadly within three cells of the landing, or
+# when two hard passages come with no 3 s rest between them. Traps run only near the view, so
+# each size has its route: 1920x1080 on the test's own screen, 1280x720 and 2560x1440 on screens
+# of their own. The log shows, per level and size, the worst death's cost,
 # the landings, the first meeting with each hazard, the opening, the rests and the missed diamonds.
 source "$(dirname "$0")/lib.sh"
 
@@ -65,10 +66,11 @@ for run in "${runs[@]}"; do
   grep -E '^(deaths|landings|first met|opening|rests|diamonds):' "$out" | sed 's/^/levels:   /' || true
   if [[ "$status" != 0 ]]; then
     failed=1
-    grep -E 'too tight|too far back|<< blind|does not complete|cannot read' "$out" |
+    grep -E 'too tight|too far back|<< blind|<< no rest|does not complete|cannot read' "$out" |
       sed "s/^/levels: level $level at $size, $fps fps: /" >&2 || tail -n 5 "$out" >&2
   fi
 done
 ((failed == 0)) || fail "a level asks a person for less than 167 ms somewhere, sends a person back more than 20 s, \
-lands a flight out of sight beside danger, or its route does not finish"
+lands a flight out of sight beside danger, gives no rest between two hard passages, or its route does not \
+finish"
 echo "levels: ok"

@@ -153,8 +153,8 @@ TEST(RouteReview, AFireBesideAPitIsNotMetAlone) {
 }
 
 // Two gaps of three cells in the floor, each jump a hard passage (a three-cell gap leaves twelve
-// frames to take off in): close together they come with no rest between them; with the length of
-// a rest's run between them, they do.
+// frames to take off in): close together they come with no rest between them, which breaks the
+// route's rules; with the length of a rest's run between them, they do not.
 struct RestCase {
     const char* name;
     int secondGap;  // its first column
@@ -178,6 +178,7 @@ TEST_P(RouteReviewRest, HardPassagesNeedARestBetweenThem) {
     const RouteReview review(*level, report, frame60, {1920, 1080});
     EXPECT_EQ(review.hardPassages, 2);
     EXPECT_EQ(review.restless.size(), c.restless);
+    EXPECT_EQ(review.holds(), c.restless == 0);
     if (c.restless) {
         EXPECT_EQ(review.restless[0].first, &report.crossings[0]);
         EXPECT_EQ(review.restless[0].second, &report.crossings[1]);

@@ -9,8 +9,8 @@
 // the door still reachable afterwards. Exits 1 when the door cannot be opened or anything is
 // unreachable, 2 on a usage error. With --human, plays the committed route as a person would and
 // prints its crossings, tightest first, and what the route asks beyond them; exits 1 when one
-// allows fewer than ten frames at 60 fps, when a death sends a person back more than 20 s, or
-// when a flight lands out of sight beside danger.
+// allows fewer than ten frames at 60 fps, when a death sends a person back more than 20 s, when
+// a flight lands out of sight beside danger, or when two hard passages come with no rest between.
 // Needs an X display: the game's window opens at start.
 #include "RoutePicture.h"
 #include "level/BuiltinLevels.h"
@@ -181,7 +181,8 @@ bool writeFile(const std::string& path, const std::string& text) {
 }
 
 // What the route asks beyond its crossings' windows: deaths, landings, first meetings, rests,
-// missed diamonds. A death too far back or a blind landing beside danger breaks a rule: false.
+// missed diamonds. A death too far back, a blind landing beside danger or two hard passages with
+// no rest between them breaks a rule: false.
 bool printReview(const RouteReview& review) {
     for (const DeathCost& d : review.deathCosts)
         if (d.seconds > RouteReview::maxDeathCost)
@@ -223,9 +224,10 @@ bool printReview(const RouteReview& review) {
                 review.kindsMetWithin(RouteReview::openingSeconds), static_cast<double>(RouteReview::openingSeconds),
                 alone, review.firstMeetings.size());
     for (const Restless& r : review.restless)
-        std::printf("  no %.0f s rest between the hard passages at (%d,%d) to (%d,%d) and (%d,%d) to (%d,%d)\n",
-                    static_cast<double>(RouteReview::restSeconds), r.first->from.y, r.first->from.x, r.first->to.y,
-                    r.first->to.x, r.second->from.y, r.second->from.x, r.second->to.y, r.second->to.x);
+        std::printf(
+            "  no %.0f s rest between the hard passages at (%d,%d) to (%d,%d) and (%d,%d) to (%d,%d)  << no rest\n",
+            static_cast<double>(RouteReview::restSeconds), r.first->from.y, r.first->from.x, r.first->to.y,
+            r.first->to.x, r.second->from.y, r.second->from.x, r.second->to.y, r.second->to.x);
     std::printf(
         "rests: the longest stretch without %.0f s clear of crossings is %.1f s, from (%d,%d) to (%d,%d); "
         "%d hard passages, %zu following another without a rest\n",
@@ -238,7 +240,7 @@ bool printReview(const RouteReview& review) {
                         m.passed.y, m.passed.x);
     std::printf("diamonds: %d in the level, %zu off the route, %d of them can still be gone back for\n",
                 review.diamonds, review.missedDiamonds.size(), review.missedReachable());
-    return review.deathsTooCostly() == 0 && review.blindLandings.empty();
+    return review.holds();
 }
 
 // The human model on the committed replay: the crossings' table, tightest first.

@@ -15,13 +15,13 @@ guard and a lightning bolt in the barracks, a saw and the pit in the chapel. Tim
 traps stand where they are walked through, mostly in passages just a body high, one at a
 time with room to stand and watch between them. Checkpoints stand about every
 seventeen seconds of play, so that no death sends a player far back: on the first shaft's last
-floor, between the barracks' two passages, between the chapel's lightning bolts, on the last floor of the
-crypt stairs, and on the way down from the third key.
+floor, on the well's first floor, where the jump over the chapel's pit lands, on the last floor of
+the crypt stairs, and on the way down from the third key.
 
 Route: the battlements (floor row 15) run east past fire on steps, three ceiling traps and three
 lone fires; the first shaft winds down to the barracks (floor row
-42), which run east past a guard, with the first key on a ledge above it, past lightning and
-two low passages of fire and ceiling traps; the well winds down to the chapel (floor row 69),
+42), which run east past a guard, with the first key on a ledge above it, past lightning, a low
+passage of fire and ceiling traps and a plain one; the well winds down to the chapel (floor row 69),
 run west over a saw and a dais, through low passages of fire and lightning, over a pit, under two
 ceiling traps and over a second dais; the second key sits at the top of a loft of ledges. The
 crypt stairs wind down to the crypt (floor row 96), run west past a saw, over broken slabs (the crypt's
@@ -161,27 +161,29 @@ def barracks(cv):
     item(cv, 37, 205, '+')
     put_all(cv, [(39, 214), (35, 205)])
     lintel_lightning(cv, 31, BARRACKS, 220)
-    # Two passages just a body high: fire and ceiling traps are walked through, one at a time,
-    # with room to stand between them.
+    # Two passages just a body high: in the first, fire and ceiling traps are walked through, one
+    # at a time, with room to stand between them; the second is plain, a breath before the well.
     cv.wall(32, 226, 38, 250)
     cv.wall(32, 254, 38, 270)
     for c in (233, 243):
         crusher(cv, BARRACKS, c)
-    fires(cv, BARRACKS, [229, 238, 258, 265])
-    checkpoint(cv, BARRACKS, 252)       # between the passages
+    fires(cv, BARRACKS, [229, 238])
     put_all(cv, [(40, 231), (40, 239), (40, 248), (40, 261), (40, 268)])
     stand(cv, BARRACKS, 179, 'Z')
     deco(cv, 32, 190, 'B')
 
 
 def well(cv):
-    """Columns 272-297: five floors wind down to the chapel, open at alternate ends, with fire
-    on every floor but the second, over which a ceiling trap hangs from the first."""
+    """Columns 272-297: five floors wind down to the chapel, open at alternate ends. The first is
+    plain, so that the way from the barracks' last trap runs quiet into the well; a ceiling trap
+    hangs over the second from the first, with fire at its drop, and fire burns on the other
+    three."""
     runs = switchback(cv, 272, 297, [(44, 'east'), (49, 'west'), (54, 'east'), (59, 'west'), (64, 'east')], CHAPEL)
     crusher(cv, 49, 283)                # hangs from the first floor's underside
-    fires(cv, 44, [278, 285])
+    checkpoint(cv, 44, 289)             # at the end of the quiet way from the barracks, by the drop
+    fires(cv, 49, [279])                # at the drop, room to stand between it and the ceiling trap
     fires(cv, 54, [283, 287])           # clear of the drop from the floor above
-    fires(cv, 59, [286])
+    fires(cv, 59, [282, 286])
     fires(cv, 64, [283, 287])
     for row, c0, c1 in runs:
         put_all(cv, [(row - 2, c) for c in (c0 + 2, c1 - 2) if cv.at(row - 1, c) == '.'])
@@ -196,17 +198,18 @@ def chapel(cv):
     # A dais, then the fire gauntlet in a passage just a body high, room to stand between fires.
     cv.wall(67, 254, 68, 257)
     cv.wall(59, 230, 65, 250)
-    fires(cv, CHAPEL, [247, 242, 237, 232])
-    checkpoint(cv, CHAPEL, 216)         # between the lightning bolts
-    put_all(cv, [(66, 255), (67, 259), (67, 244), (67, 239), (67, 234), (67, 229)])
-    # Two lightning bolts from slots in the roof of a passage just a body high.
-    cv.wall(59, 207, 65, 226)
+    fires(cv, CHAPEL, [249, 245, 241, 237, 233, 229])
+    put_all(cv, [(66, 255), (67, 259), (67, 247), (67, 243), (67, 239), (67, 235)])
+    # Two lightning bolts from slots in the roof of a passage just a body high, which ends far
+    # enough short of the pit that the run-up to the jump is under open roof.
+    cv.wall(59, 210, 65, 226)
     for c in (222, 212):
         cv.carve(64, c, 65, c)
         lightning(cv, CHAPEL, c)
     put_all(cv, [(67, 217), (67, 207)])
     pit(cv, 199, 201, CHAPEL)           # three cells: a running jump has room to spare
-    put_all(cv, arc(CHAPEL, 196, 203))
+    checkpoint(cv, CHAPEL, 196)         # where the jump over the pit lands
+    put_all(cv, arc(CHAPEL, 197, 204))
     cv.wall(59, 178, 65, 194)
     for c in (182, 189):
         crusher(cv, CHAPEL, c)
