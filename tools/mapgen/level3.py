@@ -119,9 +119,11 @@ def battlements(cv):
     item(cv, 14, 51, '8')
     # Three ceiling traps in a low passage; they fall together, so wait between them.
     cv.wall(5, 53, 10, 75)
-    for c in (56, 62, 68):
+    # The first stands well clear of the fire before the passage, so that the crusher is first met
+    # by itself, with room to stand between the two.
+    for c in (58, 64, 70):
         crusher(cv, TOP, c)
-    put_all(cv, [(13, 59), (13, 65), (13, 71), (13, 74)])
+    put_all(cv, [(13, 61), (13, 67), (13, 73), (13, 75)])
     # Past the passage the walk is plain but for two fires far apart: room to breathe before the
     # shaft.
     put_all(cv, [(13, 80), (13, 86)])
