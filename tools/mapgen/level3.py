@@ -156,7 +156,7 @@ def barracks(cv):
     then fire and two ceiling traps in passages just a body high. The guard's walk is clear of
     fire."""
     item(cv, 41, 182, '7')
-    patrol(cv, BARRACKS, 188, 210, [199])
+    patrol(cv, BARRACKS, 194, 210, [199])
     put_all(cv, [(40, 186), (38, 196), (38, 201)])
     cv.wall(40, 213, 41, 215)           # a block and a ledge two rows up each, over the guard's end
     platform(cv, 38, 203, 207)
