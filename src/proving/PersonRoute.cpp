@@ -18,16 +18,6 @@ constexpr Actions jumpKey = 1u << Action::Jump, leftKey = 1u << Action::Left, ri
 // for this long in the air, in 60 fps frames.
 constexpr int maxTakeOff60 = 6, flight60 = 8;
 
-Script firstFrames(const Script& script, int frames) {
-    Script kept;
-    for (const ScriptRun& run : script) {
-        if (frames <= 0) break;
-        appendFrames(kept, run.held, std::min(frames, run.frames));
-        frames -= run.frames;
-    }
-    return kept;
-}
-
 // The crossing of the route in which a route frame lies: the last one leaving its spot by then.
 int crossingAt(const std::vector<Crossing>& crossings, int frame) {
     int found = 0;

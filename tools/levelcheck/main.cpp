@@ -145,13 +145,7 @@ void printExtras(const Options& o, const TileMap& map, const Script& route, cons
     const int required = HumanModel::requiredFrames(frameTime);
     for (const ItemReach& item : items) {
         if (item.detour.empty()) continue;
-        Script walk;
-        int left = item.detourFrom;
-        for (const ScriptRun& run : route) {
-            if (left <= 0) break;
-            appendFrames(walk, run.held, std::min(left, run.frames));
-            left -= run.frames;
-        }
+        Script walk = firstFrames(route, item.detourFrom);
         for (const ScriptRun& run : item.detour) appendFrames(walk, run.held, run.frames);
         std::unique_ptr<Level> fresh = buildLevel(o, map);
         HumanModel model(*fresh, frameTime);

@@ -2,6 +2,7 @@
 
 #include "menu/ControlSettings.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -90,4 +91,14 @@ void appendFrames(Script& script, Actions held, int frames) {
         script.back().frames += frames;
     else
         script.push_back(ScriptRun{frames, held});
+}
+
+Script firstFrames(const Script& script, int frames) {
+    Script kept;
+    for (const ScriptRun& run : script) {
+        if (frames <= 0) break;
+        appendFrames(kept, run.held, std::min(frames, run.frames));
+        frames -= run.frames;
+    }
+    return kept;
 }

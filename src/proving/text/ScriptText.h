@@ -26,3 +26,5 @@ std::optional<Script> parseScript(const std::string& text, TextError* error = nu
 std::string writeScript(const Script& script);
 // Adds frames holding these actions, joining them to the last run when it holds the same.
 void appendFrames(Script& script, Actions held, int frames = 1);
+// The script's first frames, as many as asked (all of it when it is shorter).
+Script firstFrames(const Script& script, int frames);
